@@ -1,0 +1,225 @@
+#include "child.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+std::vector<std::string> program_command;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail_with_errno(const char *what)
+{
+	throw std::system_error(errno, std::generic_category(), what);
+}
+
+void make_pipe(int fds[2])
+{
+	if (pipe2(fds, O_CLOEXEC) != 0)
+		fail_with_errno("pipe2");
+}
+
+int decode_status(int wait_status)
+{
+	if (WIFSIGNALED(wait_status))
+		return 128 + WTERMSIG(wait_status);
+	return WEXITSTATUS(wait_status);
+}
+
+} // namespace
+
+Child::Child(Stdout where)
+{
+	if (program_command.empty())
+		throw std::logic_error("no command for the program under test");
+
+	int in[2], out[2] = {-1, -1}, err[2];
+	make_pipe(in);
+	make_pipe(err);
+	if (where == Stdout::pipe)
+		make_pipe(out);
+
+	// The pipes are close-on-exec; only their copies on 0, 1 and 2
+	// reach the child.
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+	switch (where) {
+	case Stdout::pipe:
+		posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+		break;
+	case Stdout::dev_full:
+		posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+		break;
+	case Stdout::closed:
+		posix_spawn_file_actions_addclose(&actions, 1);
+		break;
+	}
+	posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+
+	std::vector<char *> argv;
+	for (std::string &word : program_command)
+		argv.push_back(word.data());
+	argv.push_back(nullptr);
+	int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+	posix_spawn_file_actions_destroy(&actions);
+
+	close(in[0]);
+	close(err[1]);
+	if (out[1] != -1)
+		close(out[1]);
+	in_ = in[1];
+	out_ = out[0];
+	err_ = err[0];
+	if (spawned != 0) {
+		pid_ = -1;
+		errno = spawned;
+		fail_with_errno(program_command[0].c_str());
+	}
+	// Input is written only when the pipe has room, so that a child
+	// busy writing can never deadlock against the suite.
+	fcntl(in_, F_SETFL, fcntl(in_, F_GETFL) | O_NONBLOCK);
+}
+
+Child::~Child()
+{
+	if (running()) {
+		kill(pid_, SIGKILL);
+		waitpid(pid_, nullptr, 0);
+	}
+	close_fd(in_);
+	close_fd(out_);
+	close_fd(err_);
+}
+
+void Child::close_fd(int &fd)
+{
+	if (fd != -1)
+		close(fd);
+	fd = -1;
+}
+
+bool Child::pump(Clock::time_point deadline)
+{
+	if (in_ != -1 && pending_in_.empty() && closing_in_)
+		close_fd(in_);
+
+	pollfd fds[3];
+	nfds_t count = 0;
+	if (in_ != -1 && !pending_in_.empty())
+		fds[count++] = {in_, POLLOUT, 0};
+	if (out_ != -1)
+		fds[count++] = {out_, POLLIN, 0};
+	if (err_ != -1)
+		fds[count++] = {err_, POLLIN, 0};
+	if (count == 0)
+		return false;
+
+	auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+	int ready = poll(fds, count, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+	if (ready < 0 && errno != EINTR)
+		fail_with_errno("poll");
+
+	for (nfds_t k = 0; ready > 0 && k < count; k++) {
+		if (fds[k].revents == 0)
+			continue;
+		if (fds[k].fd == in_) {
+			ssize_t n = write(in_, pending_in_.data(), pending_in_.size());
+			if (n > 0) {
+				pending_in_.erase(0, static_cast<std::size_t>(n));
+			} else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+				// The child closed its input: what it did not
+				// read is simply not read.
+				pending_in_.clear();
+				close_fd(in_);
+			}
+			continue;
+		}
+		int &fd = fds[k].fd == out_ ? out_ : err_;
+		std::string &buf = fds[k].fd == out_ ? out_buf_ : err_buf_;
+		char chunk[4096];
+		ssize_t n = read(fd, chunk, sizeof chunk);
+		if (n > 0)
+			buf.append(chunk, static_cast<std::size_t>(n));
+		else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+			close_fd(fd);
+	}
+	return true;
+}
+
+void Child::send(const std::string &text)
+{
+	if (in_ == -1)
+		return;
+	pending_in_ += text;
+	auto deadline = Clock::now() + patience;
+	while (!pending_in_.empty() && in_ != -1 && Clock::now() < deadline)
+		pump(deadline);
+	if (!pending_in_.empty() && in_ != -1)
+		throw std::runtime_error("the program did not read its input in time");
+}
+
+std::string Child::read_output(std::size_t count, std::chrono::milliseconds within)
+{
+	auto deadline = Clock::now() + within;
+	while (out_buf_.size() < count && Clock::now() < deadline && pump(deadline))
+		;
+	std::string taken = out_buf_.substr(0, count);
+	out_buf_.erase(0, taken.size());
+	return taken;
+}
+
+bool Child::running()
+{
+	if (pid_ == -1 || status_ != -1)
+		return false;
+	int wait_status;
+	if (waitpid(pid_, &wait_status, WNOHANG) != pid_)
+		return true;
+	status_ = decode_status(wait_status);
+	return false;
+}
+
+bool Child::exits_within(std::chrono::milliseconds within)
+{
+	auto deadline = Clock::now() + within;
+	while (running() && Clock::now() < deadline)
+		pump(std::min(deadline, Clock::now() + std::chrono::milliseconds(20)));
+	return !running();
+}
+
+Result Child::finish()
+{
+	closing_in_ = true;
+	auto deadline = Clock::now() + patience;
+	while (Clock::now() < deadline && pump(deadline))
+		;
+	if (out_ != -1 || err_ != -1)
+		throw std::runtime_error("the program did not finish in time");
+	if (status_ == -1) {
+		int wait_status;
+		if (waitpid(pid_, &wait_status, 0) != pid_)
+			fail_with_errno("waitpid");
+		status_ = decode_status(wait_status);
+	}
+	return {out_buf_, err_buf_, status_};
+}
+
+Result run(const std::string &input, Stdout where)
+{
+	Child child(where);
+	child.send(input);
+	return child.finish();
+}

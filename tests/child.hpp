@@ -1,0 +1,61 @@
+// Runs the program under test as a child process over pipes, the way a user
+// or a script meets it.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+// The command that starts the program under test, taken from the suite's
+// own command line, so that any build of it can be driven.
+extern std::vector<std::string> program_command;
+
+// Where the child's standard output goes.
+enum class Stdout { pipe, dev_full, closed };
+
+struct Result {
+	std::string out;
+	std::string err;
+	int status; // exit status, or 128 + the signal that ended it
+};
+
+class Child {
+public:
+	explicit Child(Stdout where = Stdout::pipe);
+	~Child();
+	Child(const Child &) = delete;
+	Child &operator=(const Child &) = delete;
+
+	// Sends text to standard input; a child that stopped reading is not
+	// an error here, its exit status and output tell.
+	void send(const std::string &text);
+	// Waits until `count` bytes of standard output have come or `within`
+	// has passed, and returns them (fewer if the time ran out).
+	std::string read_output(std::size_t count, std::chrono::milliseconds within);
+	bool running();
+	// Waits up to `within` for the child to end by itself.
+	bool exits_within(std::chrono::milliseconds within);
+	// Ends standard input, collects all the output and the exit status.
+	Result finish();
+
+private:
+	// Moves pending input and any output that is ready, waiting at most
+	// until `deadline`. Returns false once nothing is left to wait for.
+	bool pump(std::chrono::steady_clock::time_point deadline);
+	void close_fd(int &fd);
+
+	pid_t pid_ = -1;
+	int in_ = -1, out_ = -1, err_ = -1;
+	std::string pending_in_, out_buf_, err_buf_;
+	bool closing_in_ = false;
+	int status_ = -1;
+};
+
+// Runs the program once on the whole of `input`.
+Result run(const std::string &input, Stdout where = Stdout::pipe);
+
+// Long enough for a slow start (an emulator, a sanitizer), short enough
+// that a program that hangs fails the suite instead of stalling it.
+constexpr std::chrono::seconds patience{30};

@@ -1,0 +1,226 @@
+// Black-box tests: each case feeds standard input to the program and checks
+// standard output byte for byte, standard error and the exit status.
+
+#include "child.hpp"
+
+#include <csignal>
+#include <iostream>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+// Found by argument-dependent lookup, so it lives beside Stdout.
+static void PrintTo(Stdout where, std::ostream *os)
+{
+	*os << (where == Stdout::dev_full ? "DevFull" : "Closed");
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string ask_order = "Matricea patratica de ordin ";
+const std::string tell_sum = "Suma elementelor de pe diagonala principala este ";
+const std::string prompts_2 = "a[1][1]=a[1][2]=a[2][1]=a[2][2]=";
+const std::string prompts_3 = "a[1][1]=a[1][2]=a[1][3]=a[2][1]=a[2][2]=a[2][3]=a[3][1]=a[3][2]=a[3][3]=";
+
+// Long enough for a program that runs ahead to show it.
+constexpr auto quiet = 300ms;
+
+std::string prompts_10()
+{
+	std::string prompts;
+	for (int row = 1; row <= 10; row++)
+		for (int col = 1; col <= 10; col++)
+			prompts += "a[" + std::to_string(row) + "][" + std::to_string(col) + "]=";
+	return prompts;
+}
+
+// "10" and then the numbers from 1 to `last`, one per element, row by row.
+std::string order_10_counting_to(int last)
+{
+	std::string input = "10\n";
+	for (int k = 1; k <= last; k++)
+		input += std::to_string(k) + (k % 10 == 0 ? "\n" : " ");
+	return input;
+}
+
+// Windows ends standard error lines with CR LF.
+std::string unix_lines(std::string text)
+{
+	for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+		text.erase(at, 1);
+	return text;
+}
+
+std::string error_line(const std::string &message)
+{
+	return "suma-diagonala: " + message + "\n";
+}
+
+// Good input: the prompts for the elements, then the sum.
+struct GoodCase {
+	const char *name;
+	std::string input;
+	std::string element_prompts;
+	std::string sum;
+};
+
+void PrintTo(const GoodCase &c, std::ostream *os) { *os << c.name; }
+
+const GoodCase good_cases[] = {
+	// name                      input                                    element prompts  sum
+	{"Order3ByRows",             "3\n1 2 3\n4 5 6\n7 8 9\n",              prompts_3,       "15"},
+	{"Order3OnePerLine",         "3\n1\n2\n3\n4\n5\n6\n7\n8\n9\n",        prompts_3,       "15"},
+	{"Order2OneLineNoNewline",   "2 5 1 7 3",                             prompts_2,       "8"},
+	{"Order1",                   "1\n-7\n",                               "a[1][1]=",      "-7"},
+	{"Order0",                   "0\n",                                   "",              "0"},
+	{"NegativeOrder",            "-4\n",                                  "",              "0"},
+	{"Order10",                  order_10_counting_to(100),               prompts_10(),    "505"},
+	{"OffDiagonalIgnored",       "2\n1 2147483647\n-2147483648 1\n",      prompts_2,       "2"},
+	{"NegativeSum",              "2\n-3 100\n100 -4\n",                   prompts_2,       "-7"},
+	{"SumAbove32Bits",           "2\n2147483647 0\n0 1\n",                prompts_2,       "2147483648"},
+	{"SumBelow32Bits",           "2\n-2147483648 0\n0 -1\n",              prompts_2,       "-2147483649"},
+	{"SignsAndLeadingZeros",     "+2\n+05 -0\n0 007\n",                   prompts_2,       "12"},
+	{"SignStartsNextNumber",     "2\n5-3 0 4\n",                          prompts_2,       "9"},
+	{"TabsAndCrLf",              "2\r\n\t5\t1\r\n7\t3\r\n",               prompts_2,       "8"},
+	{"InputAfterLastIgnored",    "1 5 abc 99999999999",                   "a[1][1]=",      "5"},
+};
+
+class Good : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(Good, WritesPromptsAndSum)
+{
+	const GoodCase &c = GetParam();
+	Result r = run(c.input);
+	EXPECT_EQ(r.out, ask_order + c.element_prompts + tell_sum + c.sum);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, Good, testing::ValuesIn(good_cases),
+                         [](const auto &info) { return info.param.name; });
+
+// Bad input: the run stops at the read that failed, with one line that
+// says what and where.
+struct BadCase {
+	const char *name;
+	std::string input;
+	std::string output; // everything written before the failed read
+	std::string error;
+};
+
+void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
+
+const std::string not_a_number = "nu este un numar intreg";
+const std::string out_of_range = "numar in afara intervalului [-2147483648, 2147483647]";
+const std::string input_ended = "lipseste (intrarea s-a terminat)";
+
+const BadCase bad_cases[] = {
+	// name                 input                     output written                     error
+	{"NoInput",             "",                       ask_order,                         "ordinul: " + input_ended},
+	{"OnlyBlanks",          " \n\t\r\n",              ask_order,                         "ordinul: " + input_ended},
+	{"OrderWord",           "doi\n1 2 3 4\n",         ask_order,                         "ordinul: " + not_a_number},
+	{"OrderLoneMinus",      "-\n",                    ask_order,                         "ordinul: " + not_a_number},
+	{"OrderLonePlusAtEnd",  "+",                      ask_order,                         "ordinul: " + not_a_number},
+	{"OrderSignThenBlank",  "+ 2 1 2 3 4",            ask_order,                         "ordinul: " + not_a_number},
+	{"OrderPointFirst",     ".5\n",                   ask_order,                         "ordinul: " + not_a_number},
+	{"OrderAboveInt32",     "2147483648\n",           ask_order,                         "ordinul: " + out_of_range},
+	{"OrderBelowInt32",     "-2147483649\n",          ask_order,                         "ordinul: " + out_of_range},
+	{"OrderHuge",           "99999999999999999999\n", ask_order,                         "ordinul: " + out_of_range},
+	{"Order11",             "11\n1 2 3\n",            ask_order,                         "ordinul: poate fi cel mult 10"},
+	{"OrderInt32Max",       "2147483647\n",           ask_order,                         "ordinul: poate fi cel mult 10"},
+	{"ElementMissing",      "2\n1 2\n3\n",            ask_order + prompts_2,             "elementul a[2][2]: " + input_ended},
+	{"ElementWord",         "2\n1 x 3 4\n",           ask_order + "a[1][1]=a[1][2]=",    "elementul a[1][2]: " + not_a_number},
+	{"ElementLoneSign",     "1 -",                    ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"ElementAboveInt32",   "1 2147483648",           ask_order + "a[1][1]=",            "elementul a[1][1]: " + out_of_range},
+	{"ElementBelowInt32",   "3 1 2 3 -2147483649 5",  ask_order + "a[1][1]=a[1][2]=a[1][3]=a[2][1]=",
+	                                                                                     "elementul a[2][1]: " + out_of_range},
+	{"LastOfOrder10Missing", order_10_counting_to(99), ask_order + prompts_10(),         "elementul a[10][10]: " + input_ended},
+};
+
+class Bad : public testing::TestWithParam<BadCase> {};
+
+TEST_P(Bad, StopsWithOneErrorLine)
+{
+	const BadCase &c = GetParam();
+	Result r = run(c.input);
+	EXPECT_EQ(r.out, c.output);
+	EXPECT_EQ(unix_lines(r.err), error_line(c.error));
+	EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, Bad, testing::ValuesIn(bad_cases),
+                         [](const auto &info) { return info.param.name; });
+
+// Over pipes, as another program would hold the dialogue: each prompt must
+// arrive before the program waits, and the program must then really wait.
+TEST(Pipes, EachPromptArrivesAndTheProgramWaits)
+{
+	struct Step {
+		std::string send;
+		std::string expect;
+	};
+	const Step steps[] = {
+		{"", ask_order},
+		{"2\n", "a[1][1]="},
+		{"4", ""}, // the number may go on: nothing to answer yet
+		{"2 ", "a[1][2]="},
+		{"1\n", "a[2][1]="},
+		{"7\n", "a[2][2]="},
+	};
+	Child child;
+	for (const Step &step : steps) {
+		SCOPED_TRACE("after sending \"" + step.send + "\"");
+		child.send(step.send);
+		ASSERT_EQ(child.read_output(step.expect.size(), patience), step.expect);
+		ASSERT_EQ(child.read_output(1, quiet), "") << "ran ahead without input";
+		ASSERT_TRUE(child.running()) << "ended without waiting for input";
+	}
+	child.send("3\n");
+	Result r = child.finish();
+	EXPECT_EQ(r.out, tell_sum + "45");
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, 0);
+}
+
+TEST(Pipes, BadAnswerEndsTheDialogueAtOnce)
+{
+	Child child;
+	child.send("2\n");
+	ASSERT_EQ(child.read_output(ask_order.size() + 8, patience), ask_order + "a[1][1]=");
+	child.send("x\n"); // input stays open: the program must not wait for more
+	ASSERT_TRUE(child.exits_within(patience));
+	Result r = child.finish();
+	EXPECT_EQ(r.out, "");
+	EXPECT_EQ(unix_lines(r.err), error_line("elementul a[1][1]: " + not_a_number));
+	EXPECT_EQ(r.status, 1);
+}
+
+// Output that cannot be written is a failure, never a quiet success.
+class Unwritable : public testing::TestWithParam<Stdout> {};
+
+TEST_P(Unwritable, ReportsTheLostOutput)
+{
+	Result r = run("2 5 1 7 3\n", GetParam());
+	EXPECT_EQ(unix_lines(r.err), error_line("iesirea standard: nu s-a putut scrie"));
+	EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stdout, Unwritable, testing::Values(Stdout::dev_full, Stdout::closed),
+                         [](const auto &info) { return testing::PrintToString(info.param); });
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+	testing::InitGoogleTest(&argc, argv);
+	if (argc < 2) {
+		std::cerr << "usage: " << argv[0] << " [gtest options] program [argument ...]\n";
+		return 2;
+	}
+	program_command.assign(argv + 1, argv + argc);
+	// A program that stops reading early must not take the suite down.
+	std::signal(SIGPIPE, SIG_IGN);
+	return RUN_ALL_TESTS();
+}
