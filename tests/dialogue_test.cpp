@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Stdout, Unwritable, testing::Values(Stdout::dev_full, S
 int main(int argc, char **argv)
 {
 	testing::InitGoogleTest(&argc, argv);
-	if (argc < 2) {
+	if (argc < 2 && !GTEST_FLAG_GET(list_tests)) {
 		std::cerr << "usage: " << argv[0] << " [gtest options] program [argument ...]\n";
 		return 2;
 	}
