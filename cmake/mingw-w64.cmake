@@ -1,0 +1,14 @@
+# Cross build for Windows with Debian's MinGW-w64 compilers (the posix
+# thread model). Included by a file that sets MINGW_TRIPLE first.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C++ and thread runtimes go inside the executable, so that it runs
+# with nothing beside it but Windows' own DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
