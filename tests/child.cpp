@@ -85,6 +85,9 @@ Child::Child(Stdout where)
 	err_ = err[0];
 	if (spawned != 0) {
 		pid_ = -1;
+		close_fd(in_);
+		close_fd(out_);
+		close_fd(err_);
 		errno = spawned;
 		fail_with_errno(program_command[0].c_str());
 	}
