@@ -40,23 +40,34 @@ int decode_status(int wait_status)
 
 } // namespace
 
-Child::Child(Stdout where)
+Child::Child(Stdout to, Stdin from)
 {
 	if (program_command.empty())
 		throw std::logic_error("no command for the program under test");
 
-	int in[2], out[2] = {-1, -1}, err[2];
-	make_pipe(in);
-	make_pipe(err);
-	if (where == Stdout::pipe)
+	int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2];
+	if (from == Stdin::pipe)
+		make_pipe(in);
+	if (to == Stdout::pipe)
 		make_pipe(out);
+	make_pipe(err);
 
 	// The pipes are close-on-exec; only their copies on 0, 1 and 2
 	// reach the child.
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-	switch (where) {
+	switch (from) {
+	case Stdin::pipe:
+		posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+		break;
+	case Stdin::directory:
+		posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY | O_DIRECTORY, 0);
+		break;
+	case Stdin::closed:
+		posix_spawn_file_actions_addclose(&actions, 0);
+		break;
+	}
+	switch (to) {
 	case Stdout::pipe:
 		posix_spawn_file_actions_adddup2(&actions, out[1], 1);
 		break;
@@ -76,10 +87,11 @@ Child::Child(Stdout where)
 	int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&actions);
 
-	close(in[0]);
-	close(err[1]);
+	if (in[0] != -1)
+		close(in[0]);
 	if (out[1] != -1)
 		close(out[1]);
+	close(err[1]);
 	in_ = in[1];
 	out_ = out[0];
 	err_ = err[0];
@@ -93,7 +105,8 @@ Child::Child(Stdout where)
 	}
 	// Input is written only when the pipe has room, so that a child
 	// busy writing can never deadlock against the suite.
-	fcntl(in_, F_SETFL, fcntl(in_, F_GETFL) | O_NONBLOCK);
+	if (in_ != -1)
+		fcntl(in_, F_SETFL, fcntl(in_, F_GETFL) | O_NONBLOCK);
 }
 
 Child::~Child()
@@ -220,9 +233,9 @@ Result Child::finish()
 	return {out_buf_, err_buf_, status_};
 }
 
-Result run(const std::string &input, Stdout where)
+Result run(const std::string &input, Stdout to, Stdin from)
 {
-	Child child(where);
+	Child child(to, from);
 	child.send(input);
 	return child.finish();
 }

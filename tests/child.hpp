@@ -12,6 +12,10 @@
 // own command line, so that any build of it can be driven.
 extern std::vector<std::string> program_command;
 
+// Where the child's standard input comes from: a pipe the suite writes to,
+// or something that cannot be read.
+enum class Stdin { pipe, directory, closed };
+
 // Where the child's standard output goes.
 enum class Stdout { pipe, dev_full, closed };
 
@@ -23,7 +27,7 @@ struct Result {
 
 class Child {
 public:
-	explicit Child(Stdout where = Stdout::pipe);
+	explicit Child(Stdout to = Stdout::pipe, Stdin from = Stdin::pipe);
 	~Child();
 	Child(const Child &) = delete;
 	Child &operator=(const Child &) = delete;
@@ -54,7 +58,7 @@ private:
 };
 
 // Runs the program once on the whole of `input`.
-Result run(const std::string &input, Stdout where = Stdout::pipe);
+Result run(const std::string &input, Stdout to = Stdout::pipe, Stdin from = Stdin::pipe);
 
 // Long enough for a slow start (an emulator, a sanitizer), short enough
 // that a program that hangs fails the suite instead of stalling it.

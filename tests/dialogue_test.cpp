@@ -9,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
-// Found by argument-dependent lookup, so it lives beside Stdout.
-static void PrintTo(Stdout where, std::ostream *os)
+// Found by argument-dependent lookup, so they live beside Stdin and Stdout.
+static void PrintTo(Stdin from, std::ostream *os)
 {
-	*os << (where == Stdout::dev_full ? "DevFull" : "Closed");
+	*os << (from == Stdin::directory ? "Directory" : "Closed");
+}
+
+static void PrintTo(Stdout to, std::ostream *os)
+{
+	*os << (to == Stdout::dev_full ? "DevFull" : "Closed");
 }
 
 namespace {
@@ -196,6 +201,20 @@ TEST(Pipes, BadAnswerEndsTheDialogueAtOnce)
 	EXPECT_EQ(unix_lines(r.err), error_line("elementul a[1][1]: " + not_a_number));
 	EXPECT_EQ(r.status, 1);
 }
+
+// Input that cannot be read is a failure of its own, not the end of input.
+class Unreadable : public testing::TestWithParam<Stdin> {};
+
+TEST_P(Unreadable, ReportsTheFailedRead)
+{
+	Result r = run("", Stdout::pipe, GetParam());
+	EXPECT_EQ(r.out, ask_order);
+	EXPECT_EQ(unix_lines(r.err), error_line("intrarea standard: nu s-a putut citi"));
+	EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stdin, Unreadable, testing::Values(Stdin::directory, Stdin::closed),
+                         [](const auto &info) { return testing::PrintToString(info.param); });
 
 // Output that cannot be written is a failure, never a quiet success.
 class Unwritable : public testing::TestWithParam<Stdout> {};
