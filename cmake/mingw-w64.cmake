@@ -12,3 +12,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ and thread runtimes go inside the executable, so that it runs
 # with nothing beside it but Windows' own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# What ships carries no symbol table: half the size of the executable.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT -s)
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT -s)
