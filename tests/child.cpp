@@ -48,8 +48,10 @@ Child::Child(Stdout to, Stdin from)
 	int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2];
 	if (from == Stdin::pipe)
 		make_pipe(in);
-	if (to == Stdout::pipe)
+	if (to == Stdout::pipe || to == Stdout::reader_gone)
 		make_pipe(out);
+	if (to == Stdout::reader_gone)
+		close_fd(out[0]);
 	make_pipe(err);
 
 	// The pipes are close-on-exec; only their copies on 0, 1 and 2
@@ -69,6 +71,7 @@ Child::Child(Stdout to, Stdin from)
 	}
 	switch (to) {
 	case Stdout::pipe:
+	case Stdout::reader_gone:
 		posix_spawn_file_actions_adddup2(&actions, out[1], 1);
 		break;
 	case Stdout::dev_full:
@@ -80,12 +83,23 @@ Child::Child(Stdout to, Stdin from)
 	}
 	posix_spawn_file_actions_adddup2(&actions, err[1], 2);
 
+	// The program starts with SIGPIPE at its default, as a shell starts
+	// it, whatever the suite itself does with that signal.
+	posix_spawnattr_t attributes;
+	posix_spawnattr_init(&attributes);
+	sigset_t defaults;
+	sigemptyset(&defaults);
+	sigaddset(&defaults, SIGPIPE);
+	posix_spawnattr_setsigdefault(&attributes, &defaults);
+	posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
 	std::vector<char *> argv;
 	for (std::string &word : program_command)
 		argv.push_back(word.data());
 	argv.push_back(nullptr);
-	int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+	int spawned = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
 	posix_spawn_file_actions_destroy(&actions);
+	posix_spawnattr_destroy(&attributes);
 
 	if (in[0] != -1)
 		close(in[0]);

@@ -16,8 +16,9 @@ extern std::vector<std::string> program_command;
 // or something that cannot be read.
 enum class Stdin { pipe, directory, closed };
 
-// Where the child's standard output goes.
-enum class Stdout { pipe, dev_full, closed };
+// Where the child's standard output goes: a pipe the suite reads, or
+// somewhere that cannot take it (a pipe with no reader left, say).
+enum class Stdout { pipe, dev_full, closed, reader_gone };
 
 struct Result {
 	std::string out;

@@ -229,6 +229,20 @@ TEST_P(Unwritable, ReportsTheLostOutput)
 INSTANTIATE_TEST_SUITE_P(Stdout, Unwritable, testing::Values(Stdout::dev_full, Stdout::closed),
                          [](const auto &info) { return testing::PrintToString(info.param); });
 
+// Like other Unix tools, the program is ended by SIGPIPE when its reader
+// has gone. Windows has no SIGPIPE: there that is output that cannot be
+// written, and only a Windows program ends its error line in CR LF.
+TEST(Pipes, ReaderGoneEndsTheProgram)
+{
+	Result r = run("2 5 1 7 3\n", Stdout::reader_gone);
+	if (r.err == "suma-diagonala: iesirea standard: nu s-a putut scrie\r\n") {
+		EXPECT_EQ(r.status, 1);
+	} else {
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.status, 128 + SIGPIPE);
+	}
+}
+
 } // namespace
 
 int main(int argc, char **argv)
