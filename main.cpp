@@ -10,6 +10,7 @@ namespace {
 const char program[] = "suma-diagonala";
 const std::int32_t max_order = 10;
 const char order_too_large[] = "poate fi cel mult 10";
+static_assert(max_order == 10, "order_too_large names the limit");
 const char unreadable[] = "nu s-a putut citi";
 
 // Reads the next integer from standard input. Returns nullptr when it was
