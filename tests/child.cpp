@@ -40,7 +40,7 @@ int decode_status(int wait_status)
 
 } // namespace
 
-Child::Child(Stdout to, Stdin from)
+Child::Child(Stdout to, Stdin from, const std::vector<std::string> &arguments)
 {
 	if (program_command.empty())
 		throw std::logic_error("no command for the program under test");
@@ -93,8 +93,10 @@ Child::Child(Stdout to, Stdin from)
 	posix_spawnattr_setsigdefault(&attributes, &defaults);
 	posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
+	std::vector<std::string> words = program_command;
+	words.insert(words.end(), arguments.begin(), arguments.end());
 	std::vector<char *> argv;
-	for (std::string &word : program_command)
+	for (std::string &word : words)
 		argv.push_back(word.data());
 	argv.push_back(nullptr);
 	int spawned = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
@@ -251,5 +253,11 @@ Result run(const std::string &input, Stdout to, Stdin from)
 {
 	Child child(to, from);
 	child.send(input);
+	return child.finish();
+}
+
+Result run_with(const std::vector<std::string> &arguments, Stdout to)
+{
+	Child child(to, Stdin::pipe, arguments);
 	return child.finish();
 }

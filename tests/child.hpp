@@ -28,7 +28,8 @@ struct Result {
 
 class Child {
 public:
-	explicit Child(Stdout to = Stdout::pipe, Stdin from = Stdin::pipe);
+	explicit Child(Stdout to = Stdout::pipe, Stdin from = Stdin::pipe,
+	               const std::vector<std::string> &arguments = {});
 	~Child();
 	Child(const Child &) = delete;
 	Child &operator=(const Child &) = delete;
@@ -60,6 +61,9 @@ private:
 
 // Runs the program once on the whole of `input`.
 Result run(const std::string &input, Stdout to = Stdout::pipe, Stdin from = Stdin::pipe);
+
+// Runs the program once with `arguments` after its command.
+Result run_with(const std::vector<std::string> &arguments, Stdout to = Stdout::pipe);
 
 // Long enough for a slow start (an emulator, a sanitizer), short enough
 // that a program that hangs fails the suite instead of stalling it.

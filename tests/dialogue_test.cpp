@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 #include <ostream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,9 @@ const GoodCase good_cases[] = {
 	{"SignStartsNextNumber",     "2\n5-3 0 4\n",                          prompts_2,       "9"},
 	{"TabsAndCrLf",              "2\r\n\t5\t1\r\n7\t3\r\n",               prompts_2,       "8"},
 	{"InputAfterLastIgnored",    "1 5 abc 99999999999",                   "a[1][1]=",      "5"},
+	// As Notepad saves UTF-8: a byte order mark first, lines ending in CR LF.
+	{"Utf8MarkSkipped",          "\xEF\xBB\xBF" "2 5 1 7 3",                 prompts_2,       "8"},
+	{"Utf8MarkThenCrLfLines",    "\xEF\xBB\xBF" "3\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n", prompts_3,  "15"},
 };
 
 class Good : public testing::TestWithParam<GoodCase> {};
@@ -120,6 +124,11 @@ void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
 const std::string not_a_number = "nu este un numar intreg";
 const std::string out_of_range = "numar in afara intervalului [-2147483648, 2147483647]";
 const std::string input_ended = "lipseste (intrarea s-a terminat)";
+const std::string in_utf16 = "intrarea standard: este in UTF-16 (salvati fisierul ca ANSI sau UTF-8)";
+// "2 5 1 7 3" as Notepad saves it as "Unicode" (little-endian UTF-16), and
+// big-endian.
+const std::string utf16le = std::string("\xFF\xFE" "2\0 \0" "5\0 \0" "1\0 \0" "7\0 \0" "3\0", 20);
+const std::string utf16be = std::string("\xFE\xFF" "\0" "2\0 \0" "5\0 \0" "1\0 \0" "7\0 \0" "3", 20);
 
 const BadCase bad_cases[] = {
 	// name                 input                     output written                     error
@@ -142,6 +151,14 @@ const BadCase bad_cases[] = {
 	{"ElementBelowInt32",   "3 1 2 3 -2147483649 5",  ask_order + "a[1][1]=a[1][2]=a[1][3]=a[2][1]=",
 	                                                                                     "elementul a[2][1]: " + out_of_range},
 	{"LastOfOrder10Missing", order_10_counting_to(99), ask_order + prompts_10(),         "elementul a[10][10]: " + input_ended},
+	{"Utf16LittleEndian",   utf16le,                  ask_order,                         in_utf16},
+	{"Utf16BigEndian",      utf16be,                  ask_order,                         in_utf16},
+	// A byte order mark counts only whole, once, at the very start.
+	{"Utf8MarkCut",         "\xEF\xBB" "2 5 1 7 3",     ask_order,                         "ordinul: " + not_a_number},
+	{"Utf8MarkTwice",       "\xEF\xBB\xBF\xEF\xBB\xBF" "1 5", ask_order,                      "ordinul: " + not_a_number},
+	{"Utf8MarkAfterBlank",  " \xEF\xBB\xBF" "1 5",       ask_order,                         "ordinul: " + not_a_number},
+	{"Utf8MarkAtElement",   "2 \xEF\xBB\xBF" "5 1 7 3",  ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"Utf16MarkAtElement",  "1 \xFF\xFE" "5",           ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
 };
 
 class Bad : public testing::TestWithParam<BadCase> {};
@@ -228,6 +245,103 @@ TEST_P(Unwritable, ReportsTheLostOutput)
 
 INSTANTIATE_TEST_SUITE_P(Stdout, Unwritable, testing::Values(Stdout::dev_full, Stdout::closed),
                          [](const auto &info) { return testing::PrintToString(info.param); });
+
+// A Windows program is started through its .exe; it writes its text lines
+// with CR LF and takes /? for --help.
+bool windows_program()
+{
+	const std::string &command = program_command.back();
+	return command.size() > 4 && command.compare(command.size() - 4, 4, ".exe") == 0;
+}
+
+std::string text_lines(std::string text)
+{
+	if (windows_program())
+		for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
+			text.insert(at, 1, '\r');
+	return text;
+}
+
+std::string usage()
+{
+	std::string text =
+		"Utilizare: suma-diagonala [--help | --version]\n"
+		"\n"
+		"Cere ordinul unei matrice patratice de numere intregi (cel mult 10), apoi\n"
+		"fiecare element, rand cu rand, si scrie suma elementelor de pe diagonala\n"
+		"principala. Numerele se citesc de la intrarea standard.\n"
+		"\n"
+		"Optiuni:\n"
+		"  --help     afiseaza acest text\n"
+		"  --version  afiseaza versiunea\n";
+	if (windows_program())
+		text += "  /?         la fel ca --help\n\nMai multe in README.txt, langa program.\n";
+	else
+		text += "\nMai multe in manual: man suma-diagonala\n";
+	return text_lines(text);
+}
+
+std::string version() { return text_lines("suma-diagonala " EXPECTED_VERSION "\n"); }
+std::string nothing() { return ""; }
+
+// Options: answered without a dialogue; anything else is refused.
+struct OptionCase {
+	const char *name;
+	std::vector<std::string> arguments;
+	std::string (*output)();
+	std::string error;
+	int status;
+};
+
+void PrintTo(const OptionCase &c, std::ostream *os) { *os << c.name; }
+
+const std::string see_help = "necunoscut (vezi --help)";
+
+const OptionCase option_cases[] = {
+	// name                 arguments                    output   error                                          status
+	{"Help",                {"--help"},                  usage,   "",                                            0},
+	{"Version",             {"--version"},               version, "",                                            0},
+	{"FirstOptionAnswers",  {"--version", "--help"},     version, "",                                            0},
+	{"Unknown",             {"-h"},                      nothing, "argumentul \"-h\": " + see_help,              2},
+	{"UnknownAfterHelp",    {"--help", "2"},             nothing, "argumentul \"2\": " + see_help,               2},
+	{"Empty",               {""},                        nothing, "argumentul \"\": " + see_help,                2},
+	{"ControlsShownAsMarks", {"a\tb\x1b[2J"},              nothing, "argumentul \"a?b?[2J\": " + see_help,         2},
+};
+
+class Options : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(Options, AnswerOrRefuse)
+{
+	const OptionCase &c = GetParam();
+	Result r = run_with(c.arguments);
+	EXPECT_EQ(r.out, c.output());
+	EXPECT_EQ(unix_lines(r.err), c.error.empty() ? "" : error_line(c.error));
+	EXPECT_EQ(r.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, Options, testing::ValuesIn(option_cases),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(CommandLine, SlashQuestionIsHelpOnlyOnWindows)
+{
+	Result r = run_with({"/?"});
+	if (windows_program()) {
+		EXPECT_EQ(r.out, usage());
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(r.status, 0);
+	} else {
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(r.err, error_line("argumentul \"/?\": " + see_help));
+		EXPECT_EQ(r.status, 2);
+	}
+}
+
+TEST(CommandLine, HelpThatCannotBeWrittenFails)
+{
+	Result r = run_with({"--help"}, Stdout::dev_full);
+	EXPECT_EQ(unix_lines(r.err), error_line("iesirea standard: nu s-a putut scrie"));
+	EXPECT_EQ(r.status, 1);
+}
 
 // Like other Unix tools, the program is ended by SIGPIPE when its reader
 // has gone. Windows has no SIGPIPE: there that is output that cannot be
