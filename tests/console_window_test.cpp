@@ -179,10 +179,12 @@ void show_screen(const char *name)
 // Presses Enter in a console window from outside it, as the keyboard does:
 // the program then finds itself alone on its console, as after a
 // double-click, since this test is attached only to type and to read.
-void press_enter_from_outside(HWND window)
+void press_enter_from_outside(HWND window, int times)
 {
-	PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-	PostMessageA(window, WM_KEYUP, VK_RETURN, 0xC01C0001);
+	for (int k = 0; k < times; k++) {
+		PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+		PostMessageA(window, WM_KEYUP, VK_RETURN, 0xC01C0001);
+	}
 }
 
 // A double-clicked run, up to the last words: the answers but their last
@@ -198,7 +200,9 @@ Started answer_in_own_window(const char *program, const std::string &name,
 	HWND window = GetConsoleWindow();
 	type(answers);
 	FreeConsole();
-	press_enter_from_outside(window);
+	// The answers' last Enter, and one more typed ahead, in the console's
+	// input before the program is done: that one must not close the window.
+	press_enter_from_outside(window, 2);
 	check(running_after(started, quiet_ms), name + ": waits, the window stays");
 	started.ok = AttachConsole(started.process.dwProcessId);
 	check(started.ok, name + ": still has its console");
