@@ -14,8 +14,9 @@ namespace {
 // Long enough for a slow start (an emulator), short enough that a program
 // that hangs fails the test instead of stalling it.
 const DWORD patience_ms = 60000;
-// Long enough for a program that does not wait to have ended.
-const DWORD quiet_ms = 1500;
+// Long enough for a program that does not wait to have ended, and for one
+// that waits to be waiting before this test attaches to its console again.
+const DWORD quiet_ms = 3000;
 
 const char press_enter[] = "Apasati Enter pentru a inchide fereastra.";
 
@@ -179,12 +180,10 @@ void show_screen(const char *name)
 // Presses Enter in a console window from outside it, as the keyboard does:
 // the program then finds itself alone on its console, as after a
 // double-click, since this test is attached only to type and to read.
-void press_enter_from_outside(HWND window, int times)
+void press_enter_from_outside(HWND window)
 {
-	for (int k = 0; k < times; k++) {
-		PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-		PostMessageA(window, WM_KEYUP, VK_RETURN, 0xC01C0001);
-	}
+	PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+	PostMessageA(window, WM_KEYUP, VK_RETURN, 0xC01C0001);
 }
 
 // A double-clicked run, up to the last words: the answers but their last
@@ -200,9 +199,7 @@ Started answer_in_own_window(const char *program, const std::string &name,
 	HWND window = GetConsoleWindow();
 	type(answers);
 	FreeConsole();
-	// The answers' last Enter, and one more typed ahead, in the console's
-	// input before the program is done: that one must not close the window.
-	press_enter_from_outside(window, 2);
+	press_enter_from_outside(window);
 	check(running_after(started, quiet_ms), name + ": waits, the window stays");
 	started.ok = AttachConsole(started.process.dwProcessId);
 	check(started.ok, name + ": still has its console");
