@@ -110,6 +110,20 @@ struct Started {
 	bool ok;
 };
 
+// Waits for the program to end and returns its exit status, or -1 if it
+// does not end in time (it is then ended).
+long exit_status(const Started &started)
+{
+	DWORD status = static_cast<DWORD>(-1);
+	if (WaitForSingleObject(started.process.hProcess, patience_ms) != WAIT_OBJECT_0)
+		TerminateProcess(started.process.hProcess, status);
+	else
+		GetExitCodeProcess(started.process.hProcess, &status);
+	CloseHandle(started.process.hProcess);
+	CloseHandle(started.process.hThread);
+	return static_cast<long>(status);
+}
+
 // In a new console window of its own, as Explorer starts a double-clicked
 // program, with this test attached to that console to type and read.
 Started start_in_own_window(const char *program)
@@ -129,6 +143,8 @@ Started start_in_own_window(const char *program)
 		if (!started.ok)
 			Sleep(50);
 	}
+	if (!started.ok)
+		exit_status(started); // not left behind, waiting for an Enter
 	return started;
 }
 
@@ -156,20 +172,6 @@ Started start_in_shared_console(const char *program)
 bool running_after(const Started &started, DWORD ms)
 {
 	return WaitForSingleObject(started.process.hProcess, ms) == WAIT_TIMEOUT;
-}
-
-// Waits for the program to end and returns its exit status, or -1 if it
-// does not end in time (it is then ended).
-long exit_status(const Started &started)
-{
-	DWORD status = static_cast<DWORD>(-1);
-	if (WaitForSingleObject(started.process.hProcess, patience_ms) != WAIT_OBJECT_0)
-		TerminateProcess(started.process.hProcess, status);
-	else
-		GetExitCodeProcess(started.process.hProcess, &status);
-	CloseHandle(started.process.hProcess);
-	CloseHandle(started.process.hThread);
-	return static_cast<long>(status);
 }
 
 void show_screen(const char *name)
@@ -203,6 +205,8 @@ Started answer_in_own_window(const char *program, const std::string &name,
 	check(running_after(started, quiet_ms), name + ": waits, the window stays");
 	started.ok = AttachConsole(started.process.dwProcessId);
 	check(started.ok, name + ": still has its console");
+	if (!started.ok)
+		exit_status(started);
 	return started;
 }
 
