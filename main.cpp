@@ -5,21 +5,20 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 
 #ifdef _WIN32
 #include <windows.h>
+#elif __has_include(<unistd.h>)
+#include <unistd.h>
 #endif
 
 namespace {
 
 const char program[] = "suma-diagonala";
 const std::int32_t max_order = 10;
-const char order_too_large[] = "poate fi cel mult 10";
-static_assert(max_order == 10, "order_too_large names the limit");
-const char not_a_number[] = "nu este un numar intreg";
-const char unreadable[] = "nu s-a putut citi";
-const char in_utf16[] = "este in UTF-16 (salvati fisierul ca ANSI sau UTF-8)";
 
 const char usage[] =
 	"Utilizare: suma-diagonala [--help | --version]\n"
@@ -30,69 +29,74 @@ const char usage[] =
 	"\n"
 	"Optiuni:\n"
 	"  --help     afiseaza acest text\n"
-	"  --version  afiseaza versiunea\n"
+	"  --version  afiseaza versiunea\n";
 #ifdef _WIN32
+const char usage_here[] =
 	"  /?         la fel ca --help\n"
 	"\n"
 	"Mai multe in README.txt, langa program.\n";
 #else
+const char usage_here[] =
 	"\n"
 	"Mai multe in manual: man suma-diagonala\n";
 #endif
 
-#ifdef _WIN32
-// A console window that Windows opened for this program alone (it was
-// double-clicked) closes the moment the program ends, and the sum or the
-// error line goes with it. Such a window stays until a fresh Enter.
-void keep_own_window_open()
+// Everything that can stop a run, or at a keyboard have an answer asked for
+// again.
+enum class Problem {
+	not_a_number,
+	out_of_range,
+	order_too_large,
+	input_ended,
+	input_in_utf16,
+	input_unreadable,
+	output_unwritable,
+	unknown_argument,
+};
+
+struct Message {
+	const char *stream; // the stream at fault; null when it is the answer
+	const char *text;
+};
+
+Message message_of(Problem problem)
 {
-	HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
-	DWORD mode, first;
-	if (GetConsoleProcessList(&first, 1) != 1 || !GetConsoleMode(in, &mode) ||
-	    !GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode))
-		return;
-	std::cout << "\nApasati Enter pentru a inchide fereastra." << std::flush;
-	// Keys typed ahead were meant for the dialogue, not for this.
-	FlushConsoleInputBuffer(in);
-	// Ctrl+C and closing the window end the program as they always do;
-	// Ctrl+Z, or a console that can no longer be read, end the wait.
-	INPUT_RECORD event;
-	DWORD count;
-	while (ReadConsoleInputA(in, &event, 1, &count) && count == 1) {
-		const KEY_EVENT_RECORD &key = event.Event.KeyEvent;
-		if (event.EventType == KEY_EVENT && key.bKeyDown &&
-		    (key.wVirtualKeyCode == VK_RETURN || key.uChar.AsciiChar == '\x1a'))
-			return;
+	static_assert(max_order == 10, "the order's message names the limit");
+	switch (problem) {
+	case Problem::not_a_number:
+		return {nullptr, "nu este un numar intreg"};
+	case Problem::out_of_range:
+		return {nullptr, "numar in afara intervalului [-2147483648, 2147483647]"};
+	case Problem::order_too_large:
+		return {nullptr, "poate fi cel mult 10"};
+	case Problem::input_ended:
+		return {nullptr, "lipseste (intrarea s-a terminat)"};
+	case Problem::input_in_utf16:
+		return {"intrarea standard", "este in UTF-16 (salvati fisierul ca ANSI sau UTF-8)"};
+	case Problem::input_unreadable:
+		return {"intrarea standard", "nu s-a putut citi"};
+	case Problem::output_unwritable:
+		return {"iesirea standard", "nu s-a putut scrie"};
+	case Problem::unknown_argument:
+		return {nullptr, "necunoscut (vedeti --help)"};
 	}
-}
-#else
-void keep_own_window_open() {}
-#endif
-
-// Every run ends here, with the status it ends with.
-int finish(int status)
-{
-	keep_own_window_open();
-	return status;
+	return {nullptr, "?"};
 }
 
-// Says on standard error what stopped the run, and returns its exit status.
-int fail(const std::string &about, const char *why, int status = 1)
+// Writes the one line that says what went wrong, and about what (the
+// order, an element, an argument), and returns the exit status it calls for.
+int report(const std::string &about, Problem problem)
 {
-	// A failure of standard input itself is named as such, whichever
-	// number was being read.
-	const bool input_failed = why == unreadable || why == in_utf16;
-	std::cerr << program << ": " << (input_failed ? "intrarea standard" : about)
-	          << ": " << why << '\n';
-	return finish(status);
+	const Message message = message_of(problem);
+	std::cerr << program << ": " << (message.stream ? message.stream : about) << ": "
+	          << message.text << '\n';
+	return problem == Problem::unknown_argument ? 2 : 1;
 }
 
 // Output that never reached its reader is no success.
-int finish_output()
+int written()
 {
-	if (!std::cout.flush())
-		return fail("iesirea standard", "nu s-a putut scrie");
-	return finish(0);
+	return std::cout.flush() ? 0 : report("", Problem::output_unwritable);
 }
 
 bool asks_for_help(const char *argument)
@@ -109,103 +113,246 @@ bool asks_for_version(const char *argument)
 	return std::strcmp(argument, "--version") == 0;
 }
 
-// The dialogue takes no arguments; these are the options every packaged
-// tool answers. An argument that is not one of them is refused before
-// anything is written.
+// The dialogue takes no operands; these are the options every packaged tool
+// answers, and "--" ends them. Anything else is refused before anything is
+// written.
 int answer_options(int argc, char *argv[])
 {
+	bool options_ended = false;
 	for (int k = 1; k < argc; k++) {
-		if (asks_for_help(argv[k]) || asks_for_version(argv[k]))
+		if (!options_ended && std::strcmp(argv[k], "--") == 0) {
+			options_ended = true;
+			continue;
+		}
+		if (!options_ended && (asks_for_help(argv[k]) || asks_for_version(argv[k])))
 			continue;
 		// Every text written is plain ASCII, the argument's echo too.
-		std::string shown = "argumentul \"";
+		std::string shown;
 		for (const char *c = argv[k]; *c != '\0'; c++)
 			shown += *c >= ' ' && *c <= '~' ? *c : '?';
-		return fail(shown + "\"", "necunoscut (vezi --help)", 2);
+		return report("argumentul \"" + shown + "\"", Problem::unknown_argument);
 	}
 	if (asks_for_help(argv[1]))
-		std::cout << usage;
+		std::cout << usage << usage_here;
 	else
 		std::cout << program << ' ' << PROGRAM_VERSION << '\n';
-	return finish_output();
+	return written();
+}
+
+#ifdef _WIN32
+bool input_is_keyboard()
+{
+	DWORD mode;
+	return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
+}
+
+// A console window that Windows opened for this program alone (it was
+// double-clicked) closes the moment the program ends, and the sum or the
+// error line goes with it. Such a window stays until a fresh Enter.
+void keep_own_window_open()
+{
+	// Looked up, not imported: a Windows without it would refuse to load
+	// the whole program.
+	using ProcessList = DWORD(WINAPI *)(LPDWORD, DWORD);
+	const auto process_list = reinterpret_cast<ProcessList>(reinterpret_cast<void (*)()>(
+		GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetConsoleProcessList")));
+	HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+	HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+	DWORD mode, first;
+	if (!process_list || process_list(&first, 1) != 1 || !GetConsoleMode(in, &mode) ||
+	    !GetConsoleMode(out, &mode))
+		return;
+	// The sum leaves its line open; an error line has ended its own.
+	std::cout.flush();
+	CONSOLE_SCREEN_BUFFER_INFO screen;
+	if (GetConsoleScreenBufferInfo(out, &screen) && screen.dwCursorPosition.X != 0)
+		std::cout << '\n';
+	std::cout << "Apasati Enter pentru a inchide fereastra." << std::flush;
+	// Keys typed ahead were meant for the dialogue, not for this.
+	FlushConsoleInputBuffer(in);
+	// Ctrl+C and closing the window end the program as they always do;
+	// Ctrl+Z, or a console that can no longer be read, end the wait.
+	INPUT_RECORD event;
+	DWORD count;
+	while (ReadConsoleInputA(in, &event, 1, &count) && count == 1) {
+		const KEY_EVENT_RECORD &key = event.Event.KeyEvent;
+		if (event.EventType == KEY_EVENT && key.bKeyDown &&
+		    (key.wVirtualKeyCode == VK_RETURN || key.uChar.AsciiChar == '\x1a'))
+			return;
+	}
+}
+#else
+bool input_is_keyboard()
+{
+#if __has_include(<unistd.h>)
+	return isatty(STDIN_FILENO);
+#else
+	return false;
+#endif
+}
+
+void keep_own_window_open() {}
+#endif
+
+// The blanks that separate words: space, tab, LF, VT, FF and CR.
+bool is_blank(int c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // A text file saved by a Windows editor may begin with a byte order mark:
 // UTF-8's is skipped, and UTF-16 text cannot be read as numbers at all.
-// No number begins with any of these bytes, so a start that is not a whole
-// mark is simply not a number.
-const char *skip_byte_order_mark()
+enum class Mark { none, skipped, utf16, cut_short };
+
+Mark skip_byte_order_mark()
 {
-	const int first = std::cin.peek();
-	if (first != 0xEF && first != 0xFE && first != 0xFF)
-		return nullptr;
-	std::cin.get();
-	if (first == 0xEF) {
-		if (std::cin.get() == 0xBB && std::cin.get() == 0xBF)
-			return nullptr;
-	} else if (std::cin.get() == (first == 0xFF ? 0xFE : 0xFF)) {
-		return in_utf16;
+	int c = std::getc(stdin);
+	if (c == 0xEF) {
+		if ((c = std::getc(stdin)) == 0xBB && (c = std::getc(stdin)) == 0xBF)
+			return Mark::skipped;
+	} else if (c == 0xFF || c == 0xFE) {
+		const int second = c == 0xFF ? 0xFE : 0xFF;
+		if ((c = std::getc(stdin)) == second)
+			return Mark::utf16;
+	} else {
+		std::ungetc(c, stdin);
+		return Mark::none;
 	}
-	return std::ferror(stdin) ? unreadable : not_a_number;
+	// The bytes taken begin a word that no number begins with.
+	std::ungetc(c, stdin);
+	return Mark::cut_short;
 }
 
-// Reads the next integer from standard input. Returns nullptr when it was
-// read, otherwise why there is no number to take: `unreadable` when
-// standard input itself failed.
-const char *read_number(std::int32_t &value)
+// Reads the next word of standard input, byte by byte, and takes it as a
+// number when it is one whole: an optional sign and decimal digits, nothing
+// else. Memory stays the same however long the word or the blanks before
+// it. The blank that ends the word is left for the next read.
+std::optional<Problem> read_number(std::int32_t &value)
 {
-	// Skipping the blanks first tells a missing number from a lone sign.
-	bool ended = (std::cin >> std::ws).eof();
-	if (!ended)
-		std::cin >> value;
-	// The C++ stream takes a read error for the end of the input; the C
-	// stream under it, which it stays synchronised with, tells them apart.
+	// The prompt is on screen before the program waits for its answer.
+	std::cout.flush();
+
+	// Only the very first bytes of the input can be a byte order mark.
+	static bool at_start = true;
+	bool other_bytes = false;
+	if (at_start) {
+		at_start = false;
+		const Mark mark = skip_byte_order_mark();
+		if (mark == Mark::utf16)
+			return Problem::input_in_utf16;
+		other_bytes = mark == Mark::cut_short;
+	}
+
+	int c = std::getc(stdin);
+	bool negative = false;
+	if (!other_bytes) {
+		while (is_blank(c))
+			c = std::getc(stdin);
+		if (c == EOF)
+			return std::ferror(stdin) ? Problem::input_unreadable : Problem::input_ended;
+		if (c == '+' || c == '-') {
+			negative = c == '-';
+			c = std::getc(stdin);
+		}
+	}
+
+	// Past the limit the magnitude is out of range however it goes on, so
+	// it stops growing there.
+	const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+	std::int64_t magnitude = 0;
+	bool digits = false;
+	for (; c != EOF && !is_blank(c); c = std::getc(stdin)) {
+		if (c >= '0' && c <= '9') {
+			digits = true;
+			if (magnitude <= limit)
+				magnitude = magnitude * 10 + (c - '0');
+		} else {
+			other_bytes = true;
+		}
+	}
+	// A read error is not the end of the word.
 	if (std::ferror(stdin))
-		return unreadable;
-	if (ended)
-		return "lipseste (intrarea s-a terminat)";
-	if (!std::cin.fail())
-		return nullptr;
-	// A failed extraction leaves 0 when no digits came, and the nearest
-	// limit when the number does not fit.
-	if (value == 0)
-		return not_a_number;
-	return "numar in afara intervalului [-2147483648, 2147483647]";
+		return Problem::input_unreadable;
+	std::ungetc(c, stdin);
+
+	if (other_bytes || !digits)
+		return Problem::not_a_number;
+	const std::int64_t number = negative ? -magnitude : magnitude;
+	if (number < std::numeric_limits<std::int32_t>::min() ||
+	    number > std::numeric_limits<std::int32_t>::max())
+		return Problem::out_of_range;
+	value = static_cast<std::int32_t>(number);
+	return std::nullopt;
+}
+
+// What was typed on a line after a mistake was meant for other prompts.
+void drop_rest_of_line()
+{
+	int c;
+	do
+		c = std::getc(stdin);
+	while (c != EOF && c != '\n');
+}
+
+// Writes the prompt and reads its answer, at most `at_most`. A wrong answer
+// is reported; a person at the keyboard is then asked again, anyone else has
+// the run stopped. Returns whether the answer was read.
+bool ask(const std::string &prompt, const std::string &about, std::int32_t at_most,
+         std::int32_t &value, bool at_keyboard)
+{
+	for (;;) {
+		std::cout << prompt;
+		std::optional<Problem> problem = read_number(value);
+		if (!problem && value > at_most)
+			problem = Problem::order_too_large;
+		if (!problem)
+			return true;
+		report(about, *problem);
+		const bool typo = *problem == Problem::not_a_number ||
+		                  *problem == Problem::out_of_range ||
+		                  *problem == Problem::order_too_large;
+		if (!at_keyboard || !typo)
+			return false;
+		drop_rest_of_line();
+	}
+}
+
+// "a[2][1]": an element as its prompt and its error line name it, counted
+// from 1.
+std::string element_name(std::int32_t i, std::int32_t j)
+{
+	return "a[" + std::to_string(i + 1) + "][" + std::to_string(j + 1) + "]";
+}
+
+int hold_dialogue()
+{
+	std::int32_t a[max_order][max_order];
+	std::int32_t n;
+	std::int64_t suma = 0; // ten 32-bit elements always fit
+	const bool at_keyboard = input_is_keyboard();
+
+	if (!ask("Matricea patratica de ordin ", "ordinul", max_order, n, at_keyboard))
+		return 1;
+	for (std::int32_t i = 0; i < n; i++)
+		for (std::int32_t j = 0; j < n; j++) {
+			const std::string element = element_name(i, j);
+			if (!ask(element + "=", "elementul " + element,
+			         std::numeric_limits<std::int32_t>::max(), a[i][j], at_keyboard))
+				return 1;
+		}
+
+	for (std::int32_t i = 0; i < n; i++)
+		suma += a[i][i];
+	std::cout << "Suma elementelor de pe diagonala principala este " << suma;
+	return written();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-	std::int32_t a[max_order][max_order];
-	std::int32_t n;
-	std::int64_t suma = 0; // ten 32-bit elements always fit
-	const char *error;
-
-	if (argc > 1)
-		return answer_options(argc, argv);
-
-	// Standard input is tied to standard output, so each prompt is
-	// flushed before the read that waits for its answer.
-	std::cout << "Matricea patratica de ordin ";
-	if ((error = skip_byte_order_mark()) != nullptr || (error = read_number(n)) != nullptr)
-		return fail("ordinul", error);
-	if (n > max_order)
-		return fail("ordinul", order_too_large);
-
-	for (std::int32_t i = 0; i < n; i++)
-		for (std::int32_t j = 0; j < n; j++) {
-			std::cout << "a[" << i + 1 << "][" << j + 1 << "]=";
-			if ((error = read_number(a[i][j])) != nullptr) {
-				char element[sizeof "elementul a[-2147483648][-2147483648]"];
-				std::snprintf(element, sizeof element, "elementul a[%d][%d]",
-				              static_cast<int>(i + 1), static_cast<int>(j + 1));
-				return fail(element, error);
-			}
-		}
-
-	for (std::int32_t i = 0; i < n; i++)
-		suma += a[i][i];
-	std::cout << "Suma elementelor de pe diagonala principala este " << suma;
-	return finish_output();
+	const bool dialogue = argc == 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0);
+	const int status = dialogue ? hold_dialogue() : answer_options(argc, argv);
+	keep_own_window_open();
+	return status;
 }

@@ -5,10 +5,12 @@
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -256,8 +258,91 @@ Result run(const std::string &input, Stdout to, Stdin from)
 	return child.finish();
 }
 
-Result run_with(const std::vector<std::string> &arguments, Stdout to)
+Result run_with(const std::vector<std::string> &arguments, Stdout to, const std::string &input)
 {
 	Child child(to, Stdin::pipe, arguments);
+	child.send(input);
 	return child.finish();
+}
+
+Terminal::Terminal()
+{
+	if (program_command.empty())
+		throw std::logic_error("no command for the program under test");
+	master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+	if (master_ == -1 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+		fail_with_errno("posix_openpt");
+	const char *name = ptsname(master_);
+	if (name == nullptr)
+		fail_with_errno("ptsname");
+
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_addopen(&actions, 0, name, O_RDWR | O_NOCTTY, 0);
+	posix_spawn_file_actions_adddup2(&actions, 0, 1);
+	posix_spawn_file_actions_adddup2(&actions, 0, 2);
+	std::vector<std::string> words = program_command;
+	std::vector<char *> argv;
+	for (std::string &word : words)
+		argv.push_back(word.data());
+	argv.push_back(nullptr);
+	int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+	posix_spawn_file_actions_destroy(&actions);
+	if (spawned != 0) {
+		pid_ = -1;
+		close(master_);
+		errno = spawned;
+		fail_with_errno(program_command[0].c_str());
+	}
+}
+
+Terminal::~Terminal()
+{
+	if (pid_ != -1 && status_ == -1) {
+		kill(pid_, SIGKILL);
+		waitpid(pid_, nullptr, 0);
+	}
+	close(master_);
+}
+
+void Terminal::type(const std::string &keys)
+{
+	for (std::size_t done = 0; done < keys.size();) {
+		ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+		if (n < 0 && errno != EINTR)
+			fail_with_errno("write to the terminal");
+		done += n > 0 ? static_cast<std::size_t>(n) : 0;
+	}
+}
+
+std::string Terminal::screen(std::size_t count, std::chrono::milliseconds within)
+{
+	std::string shown;
+	auto deadline = Clock::now() + within;
+	while (shown.size() < count) {
+		auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+		pollfd fd = {master_, POLLIN, 0};
+		if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0)
+			break;
+		// One byte at a time: what comes after `count` is the next
+		// call's to see.
+		char c;
+		if (read(master_, &c, 1) != 1)
+			break; // the program has gone, and the terminal with it
+		shown += c;
+	}
+	return shown;
+}
+
+int Terminal::exit_status(std::chrono::milliseconds within)
+{
+	auto deadline = Clock::now() + within;
+	while (status_ == -1 && Clock::now() < deadline) {
+		int wait_status;
+		if (waitpid(pid_, &wait_status, WNOHANG) == pid_)
+			status_ = decode_status(wait_status);
+		else
+			std::this_thread::sleep_for(std::chrono::milliseconds(20));
+	}
+	return status_;
 }

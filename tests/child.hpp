@@ -59,11 +59,36 @@ private:
 	int status_ = -1;
 };
 
+// The program at a terminal, as a person meets it: its standard input,
+// output and error all on one pseudo-terminal, which echoes what is typed
+// and ends lines with CR LF.
+class Terminal {
+public:
+	Terminal();
+	~Terminal();
+	Terminal(const Terminal &) = delete;
+	Terminal &operator=(const Terminal &) = delete;
+
+	// Types keys, as a person would: "\n" is Enter, "\x04" Ctrl+D.
+	void type(const std::string &keys);
+	// What the screen shows next, `count` bytes of it, waiting up to
+	// `within` (fewer if the time ran out).
+	std::string screen(std::size_t count, std::chrono::milliseconds within);
+	// Waits for the program to end; its exit status, or -1 if it did not.
+	int exit_status(std::chrono::milliseconds within);
+
+private:
+	pid_t pid_ = -1;
+	int master_ = -1;
+	int status_ = -1;
+};
+
 // Runs the program once on the whole of `input`.
 Result run(const std::string &input, Stdout to = Stdout::pipe, Stdin from = Stdin::pipe);
 
 // Runs the program once with `arguments` after its command.
-Result run_with(const std::vector<std::string> &arguments, Stdout to = Stdout::pipe);
+Result run_with(const std::vector<std::string> &arguments, Stdout to = Stdout::pipe,
+                const std::string &input = "");
 
 // Long enough for a slow start (an emulator, a sanitizer), short enough
 // that a program that hangs fails the suite instead of stalling it.

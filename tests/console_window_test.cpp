@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -67,12 +68,32 @@ std::string screen()
 	return text.erase(text.find_last_not_of('\n') + 1);
 }
 
+// Whether `text` is on the screen's rows from `at` on: a line that wraps
+// reads on into the next row, and a '\n' in `text` stands for the blank
+// rest of a row, where a line ended.
+bool shows_at(const std::string &rows, std::size_t width, std::size_t at, const std::string &text)
+{
+	for (char c : text) {
+		if (c != '\n') {
+			if (at >= rows.size() || rows[at++] != c)
+				return false;
+			continue;
+		}
+		for (const std::size_t row_end = (at / width + 1) * width; at < row_end; at++)
+			if (at >= rows.size() || rows[at] != ' ')
+				return false;
+	}
+	return true;
+}
+
 bool screen_shows(const std::string &text)
 {
 	SHORT width;
 	for (DWORD waited = 0; waited < patience_ms; waited += 50) {
-		if (screen_rows(width).find(text) != std::string::npos)
-			return true;
+		const std::string rows = screen_rows(width);
+		for (std::size_t at = 0; width > 0 && at < rows.size(); at++)
+			if (shows_at(rows, static_cast<std::size_t>(width), at, text))
+				return true;
 		Sleep(50);
 	}
 	return false;
@@ -210,16 +231,17 @@ Started answer_in_own_window(const char *program, const std::string &name,
 	return started;
 }
 
-// After the answers, the window shows `last_words` and asks for Enter;
+// After the answers, the window shows each of `shown` and asks for Enter;
 // Enter ends the program with `status`.
 void own_window_waits_for_enter(const char *program, const std::string &name,
-                                const std::string &answers, const std::string &last_words,
-                                long status)
+                                const std::string &answers,
+                                std::initializer_list<std::string> shown, long status)
 {
 	Started started = answer_in_own_window(program, name, answers);
 	if (!started.ok)
 		return;
-	check(screen_shows(last_words), name + ": shows " + last_words);
+	for (const std::string &text : shown)
+		check(screen_shows(text), name + ": shows " + text);
 	check(screen_shows(press_enter), name + ": asks for Enter");
 	show_screen(name.c_str());
 	type("\r");
@@ -238,10 +260,23 @@ int main(int argc, char *argv[])
 	}
 	const char *program = argv[1];
 
-	own_window_waits_for_enter(program, "sum", "2 5 1 7 3",
-	                           "Suma elementelor de pe diagonala principala este 8", 0);
-	own_window_waits_for_enter(program, "error", "2 5 x",
-	                           "suma-diagonala: elementul a[1][2]: nu este un numar intreg", 1);
+	const std::string sum_8 = "Suma elementelor de pe diagonala principala este 8";
+	const std::string error = "suma-diagonala: ";
+	const std::string not_a_number = ": nu este un numar intreg";
+	// The answers are typed ahead, a line at a time as the console gives
+	// them; a mistyped word is asked for again, the rest of its line dropped.
+	own_window_waits_for_enter(program, "sum", "2 5 1 7 3", {sum_8}, 0);
+	own_window_waits_for_enter(program, "bad order", "doi\r2 5 1 7 3",
+	                           {error + "ordinul" + not_a_number + "\n", sum_8}, 0);
+	own_window_waits_for_enter(program, "bad element", "2 5 1\r7x\r7 3",
+	                           {error + "elementul a[2][1]" + not_a_number + "\n", sum_8}, 0);
+	own_window_waits_for_enter(program, "bad word, more on its line", "2 5 x 9 9\r1 7 3",
+	                           {error + "elementul a[1][2]" + not_a_number + "\n", sum_8}, 0);
+	// The end of the input still ends the run, and the Enter line comes
+	// right under the error line.
+	own_window_waits_for_enter(program, "input ended", "2 5\r\x1a",
+	                           {error + "elementul a[1][2]: lipseste (intrarea s-a terminat)\n" +
+	                            press_enter}, 1);
 
 	Started started = answer_in_own_window(program, "ctrl-z", "1 5");
 	if (started.ok) {

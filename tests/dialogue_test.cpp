@@ -88,7 +88,8 @@ const GoodCase good_cases[] = {
 	{"SumAbove32Bits",           "2\n2147483647 0\n0 1\n",                prompts_2,       "2147483648"},
 	{"SumBelow32Bits",           "2\n-2147483648 0\n0 -1\n",              prompts_2,       "-2147483649"},
 	{"SignsAndLeadingZeros",     "+2\n+05 -0\n0 007\n",                   prompts_2,       "12"},
-	{"SignStartsNextNumber",     "2\n5-3 0 4\n",                          prompts_2,       "9"},
+	{"LongRunOfLeadingZeros",    "1 -" + std::string(100000, '0') + "2147483648", "a[1][1]=", "-2147483648"},
+	{"LongRunOfBlanks",          "1" + std::string(100000, ' ') + "\n\t4", "a[1][1]=",      "4"},
 	{"TabsAndCrLf",              "2\r\n\t5\t1\r\n7\t3\r\n",               prompts_2,       "8"},
 	{"InputAfterLastIgnored",    "1 5 abc 99999999999",                   "a[1][1]=",      "5"},
 	// As Notepad saves UTF-8: a byte order mark first, lines ending in CR LF.
@@ -144,6 +145,18 @@ const BadCase bad_cases[] = {
 	{"OrderHuge",           "99999999999999999999\n", ask_order,                         "ordinul: " + out_of_range},
 	{"Order11",             "11\n1 2 3\n",            ask_order,                         "ordinul: poate fi cel mult 10"},
 	{"OrderInt32Max",       "2147483647\n",           ask_order,                         "ordinul: poate fi cel mult 10"},
+	// A number is a whole word: a word that only begins like one is not one.
+	{"OrderWithLetter",     "2x 5 1 7 3",             ask_order,                         "ordinul: " + not_a_number},
+	{"Exponent",            "1 1e3",                  ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"Hexadecimal",         "1 0x10\n",               ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"TrailingMinus",       "1 5-\n",                 ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"TrailingLetterAtEnd", "1 4x",                   ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"DecimalPoint",        "2\n1.5 2 3 4\n",         ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"MinusInside",         "2\n5-3 1 1\n",           ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"TwoSigns",            "1 +-5\n",                ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	{"NulInWord",           std::string("1 5\0" "7\n", 6), ask_order + "a[1][1]=",     "elementul a[1][1]: " + not_a_number},
+	{"LongWordOfDigits",    "1 " + std::string(100000, '7'), ask_order + "a[1][1]=",     "elementul a[1][1]: " + out_of_range},
+	{"LongWordEndingInX",   "1 " + std::string(100000, '7') + "x", ask_order + "a[1][1]=", "elementul a[1][1]: " + not_a_number},
 	{"ElementMissing",      "2\n1 2\n3\n",            ask_order + prompts_2,             "elementul a[2][2]: " + input_ended},
 	{"ElementWord",         "2\n1 x 3 4\n",           ask_order + "a[1][1]=a[1][2]=",    "elementul a[1][2]: " + not_a_number},
 	{"ElementLoneSign",     "1 -",                    ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
@@ -295,7 +308,7 @@ struct OptionCase {
 
 void PrintTo(const OptionCase &c, std::ostream *os) { *os << c.name; }
 
-const std::string see_help = "necunoscut (vezi --help)";
+const std::string see_help = "necunoscut (vedeti --help)";
 
 const OptionCase option_cases[] = {
 	// name                 arguments                    output   error                                          status
@@ -306,6 +319,11 @@ const OptionCase option_cases[] = {
 	{"UnknownAfterHelp",    {"--help", "2"},             nothing, "argumentul \"2\": " + see_help,               2},
 	{"Empty",               {""},                        nothing, "argumentul \"\": " + see_help,                2},
 	{"ControlsShownAsMarks", {"a\tb\x1b[2J"},              nothing, "argumentul \"a?b?[2J\": " + see_help,         2},
+	// "--" ends the options; the dialogue takes no operand after it.
+	{"OptionBeforeDashes",  {"--version", "--"},         version, "",                                            0},
+	{"OperandAfterDashes",  {"--", "2"},                 nothing, "argumentul \"2\": " + see_help,               2},
+	{"OptionAfterDashes",   {"--", "--help"},            nothing, "argumentul \"--help\": " + see_help,          2},
+	{"DashesTwice",         {"--", "--"},                nothing, "argumentul \"--\": " + see_help,              2},
 };
 
 class Options : public testing::TestWithParam<OptionCase> {};
@@ -336,6 +354,14 @@ TEST(CommandLine, SlashQuestionIsHelpOnlyOnWindows)
 	}
 }
 
+TEST(CommandLine, DashesAloneHoldTheDialogue)
+{
+	Result r = run_with({"--"}, Stdout::pipe, "2 5 1 7 3");
+	EXPECT_EQ(r.out, ask_order + prompts_2 + tell_sum + "8");
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, 0);
+}
+
 TEST(CommandLine, HelpThatCannotBeWrittenFails)
 {
 	Result r = run_with({"--help"}, Stdout::dev_full);
@@ -356,6 +382,86 @@ TEST(Pipes, ReaderGoneEndsTheProgram)
 		EXPECT_EQ(r.status, 128 + SIGPIPE);
 	}
 }
+
+// At a terminal a person types the answers, and a mistyped word is asked
+// for again: its error line, the rest of its line dropped, the same prompt.
+// Each step types a line and shows what the screen shows next.
+struct Keystrokes {
+	std::string typed;
+	std::string shown;
+};
+
+struct TerminalCase {
+	const char *name;
+	std::vector<Keystrokes> steps;
+	int status;
+};
+
+void PrintTo(const TerminalCase &c, std::ostream *os) { *os << c.name; }
+
+const TerminalCase terminal_cases[] = {
+	{"BadOrder", {
+		{"",        ask_order},
+		{"doi 2\n", "doi 2\nsuma-diagonala: ordinul: " + not_a_number + "\n" + ask_order},
+		{"1\n",     "1\na[1][1]="},
+		{"5\n",     "5\n" + tell_sum + "5"}}, 0},
+	{"OrderAbove10", {
+		{"",        ask_order},
+		{"11\n",    "11\nsuma-diagonala: ordinul: poate fi cel mult 10\n" + ask_order},
+		{"1 -3\n",  "1 -3\na[1][1]=" + tell_sum + "-3"}}, 0},
+	{"BadElement", {
+		{"",        ask_order},
+		{"2\n",     "2\na[1][1]="},
+		{"5 1\n",   "5 1\na[1][2]=a[2][1]="},
+		{"7x\n",    "7x\nsuma-diagonala: elementul a[2][1]: " + not_a_number + "\na[2][1]="},
+		{"7 3\n",   "7 3\na[2][2]=" + tell_sum + "8"}}, 0},
+	{"BadWordThenMoreOnItsLine", {
+		{"",        ask_order},
+		{"2\n",     "2\na[1][1]="},
+		{"5 x 9 9\n", "5 x 9 9\na[1][2]=suma-diagonala: elementul a[1][2]: " + not_a_number + "\na[1][2]="},
+		{"1 7 3\n", "1 7 3\na[2][1]=a[2][2]=" + tell_sum + "8"}}, 0},
+	{"OutOfRange", {
+		{"",        ask_order},
+		{"1\n",     "1\na[1][1]="},
+		{"2147483648\n", "2147483648\nsuma-diagonala: elementul a[1][1]: " + out_of_range + "\na[1][1]="},
+		{"2147483647\n", "2147483647\n" + tell_sum + "2147483647"}}, 0},
+	// Ctrl+D at the start of a line ends the input, and the run, as ever.
+	{"EndOfInputStillEnds", {
+		{"",        ask_order},
+		{"1\n",     "1\na[1][1]="},
+		{"x\n",     "x\nsuma-diagonala: elementul a[1][1]: " + not_a_number + "\na[1][1]="},
+		{"\x04",    "suma-diagonala: elementul a[1][1]: " + input_ended + "\n"}}, 1},
+};
+
+// A terminal ends each line it shows with CR LF.
+std::string terminal_lines(std::string text)
+{
+	for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
+		text.insert(at, 1, '\r');
+	return text;
+}
+
+class AtTerminal : public testing::TestWithParam<TerminalCase> {};
+
+TEST_P(AtTerminal, AsksAgainAfterATypo)
+{
+	// The Windows programs are tried at a console of their own instead.
+	if (windows_program())
+		GTEST_SKIP() << "a Windows program has a console, not a terminal";
+	const TerminalCase &c = GetParam();
+	Terminal terminal;
+	for (const Keystrokes &step : c.steps) {
+		SCOPED_TRACE("after typing \"" + step.typed + "\"");
+		terminal.type(step.typed);
+		const std::string shown = terminal_lines(step.shown);
+		ASSERT_EQ(terminal.screen(shown.size(), patience), shown);
+	}
+	EXPECT_EQ(terminal.exit_status(patience), c.status);
+	EXPECT_EQ(terminal.screen(1, quiet), "") << "wrote more than expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, AtTerminal, testing::ValuesIn(terminal_cases),
+                         [](const auto &info) { return info.param.name; });
 
 } // namespace
 
