@@ -88,8 +88,8 @@ Message message_of(Problem problem)
 int report(const std::string &about, Problem problem)
 {
 	const Message message = message_of(problem);
-	std::cerr << program << ": " << (message.stream ? message.stream : about) << ": "
-	          << message.text << '\n';
+	std::fprintf(stderr, "%s: %s: %s\n", program, message.stream ? message.stream : about.c_str(),
+	             message.text);
 	return problem == Problem::unknown_argument ? 2 : 1;
 }
 
