@@ -1,0 +1,34 @@
+# Read by cpack before it packs.
+
+# Every time stamp in the package is the one the build worked out, unless
+# whoever packs sets their own.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_SOURCE_DATE_EPOCH})
+endif()
+
+# The .deb's dependencies are worked out by dpkg-shlibdeps, which needs file
+# to find the programs to scan, and for another architecture that
+# architecture's own libraries, installed the multiarch way. Without them
+# CPack would quietly make a package with wrong dependencies, or none.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  foreach(tool dpkg-shlibdeps file)
+    find_program(found_${tool} ${tool})
+    if(NOT found_${tool})
+      message(FATAL_ERROR "cpack needs ${tool}: apt-get install dpkg-dev file")
+    endif()
+  endforeach()
+  execute_process(COMMAND dpkg --print-architecture
+                  OUTPUT_VARIABLE build_arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(arch ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+  if(arch AND NOT arch STREQUAL build_arch)
+    set(ENV{DEB_HOST_ARCH} ${arch})
+    set(libraries libc6:${arch} libstdc++6:${arch} libgcc-s1:${arch})
+    execute_process(COMMAND dpkg-query -W ${libraries}
+                    RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+    if(missing)
+      string(REPLACE ";" " " libraries "${libraries}")
+      message(FATAL_ERROR "cpack needs the ${arch} libraries: dpkg --add-architecture ${arch}"
+                          " && apt-get update && apt-get install ${libraries}")
+    endif()
+  endif()
+endif()

@@ -1,0 +1,54 @@
+# The Debian package: the program, its manual page, and what Debian asks of
+# every package, the changelog compressed and the licence in its
+# machine-readable copyright format. Included by the top CMakeLists.txt.
+
+# Hardened as Debian builds its own programs. Fortification needs an
+# optimised build.
+include(CheckPIESupported)
+check_pie_supported()
+set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
+target_compile_options(suma-diagonala PRIVATE -fstack-protector-strong
+  -Wformat -Werror=format-security
+  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+target_link_options(suma-diagonala PRIVATE LINKER:-z,relro LINKER:-z,now)
+
+include(GNUInstallDirs)
+install(TARGETS suma-diagonala)
+foreach(page suma-diagonala.1 changelog)
+  add_custom_command(OUTPUT ${page}.gz DEPENDS ${page}
+    COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/${page} > ${page}.gz)
+endforeach()
+add_custom_target(compressed-docs ALL DEPENDS suma-diagonala.1.gz changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The copyright file: the licence's holders, and its terms from
+# "Permission" on as an indented field.
+string(REGEX REPLACE "^Copyright \\(c\\) " "" copyright_holders "${copyright_line}")
+file(READ LICENSE licence_text)
+string(FIND "${licence_text}" "Permission" terms_start)
+string(SUBSTRING "${licence_text}" ${terms_start} -1 licence_text)
+string(STRIP "${licence_text}" licence_text)
+string(REPLACE "\n\n" "\n.\n" licence_text " ${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_PACKAGE_DESCRIPTION
+  "An interactive console program that asks for the order of a square matrix
+of integers, then for each element by its row and column, and writes the exact
+sum of the main diagonal. Its dialogue is in Romanian, in plain ASCII.")
+set(DEB_MAINTAINER "suma-diagonala developers" CACHE STRING
+    "Maintainer of the .deb: a name and <mail address>")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DEB_MAINTAINER}")
+# A cross build's toolchain file names its Debian architecture; the
+# dependencies are then worked out against that architecture's libraries.
+if(DEBIAN_ARCH)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DEBIAN_ARCH})
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)

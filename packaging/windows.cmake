@@ -1,0 +1,40 @@
+# The Windows console program and its zip: the program, a note for Windows
+# users and the licence. Included by the top CMakeLists.txt.
+
+# The oldest Windows it runs on: XP (5.1), or for 64 bits XP x64 (5.2). The
+# headers then declare nothing newer.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(which_windows "This is the 64-bit program: it needs 64-bit Windows, from Windows XP
+Professional x64 Edition on. The win32 zip's program runs on both 32-bit
+and 64-bit Windows.")
+  set(windows_bits 64)
+  target_compile_definitions(suma-diagonala PRIVATE _WIN32_WINNT=0x0502)
+else()
+  set(which_windows "This is the 32-bit program: it runs on 32-bit and 64-bit Windows, from
+Windows XP with Service Pack 3 on.")
+  set(windows_bits 32)
+  target_compile_definitions(suma-diagonala PRIVATE _WIN32_WINNT=0x0501)
+endif()
+
+# Version information and an application manifest, which Windows shows
+# and reads.
+enable_language(RC)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/suma-diagonala.rc.in suma-diagonala.rc @ONLY)
+target_sources(suma-diagonala PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala.rc)
+
+# The linker stamps the executable with the build's time unless told this.
+set_property(TARGET suma-diagonala PROPERTY CXX_LINKER_LAUNCHER
+             ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${source_date_epoch})
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_SYSTEM_NAME win${windows_bits})
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+
+# Text files that Notepad shows: CR LF line ends.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(LICENSE LICENSE.txt NEWLINE_STYLE CRLF)
+install(TARGETS suma-diagonala DESTINATION .)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+        DESTINATION .)
+
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
