@@ -4,15 +4,16 @@
 # The oldest Windows it runs on: XP (5.1), or for 64 bits XP x64 (5.2). The
 # headers then declare nothing newer.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(which_windows "This is the 64-bit program: it needs 64-bit Windows, from Windows XP
-Professional x64 Edition on. The win32 zip's program runs on both 32-bit
-and 64-bit Windows.")
   set(windows_bits 64)
+  set(runs_on "64-bit Windows only")
+  set(oldest_windows "Windows XP Professional x64 Edition")
+  set(other_zip "The win32 zip's program runs on both 32-bit and 64-bit Windows.")
   target_compile_definitions(suma-diagonala PRIVATE _WIN32_WINNT=0x0502)
 else()
-  set(which_windows "This is the 32-bit program: it runs on 32-bit and 64-bit Windows, from
-Windows XP with Service Pack 3 on.")
   set(windows_bits 32)
+  set(runs_on "32-bit and 64-bit Windows")
+  set(oldest_windows "Windows XP with Service Pack 3")
+  set(other_zip "The win64 zip holds a program for 64-bit Windows only.")
   target_compile_definitions(suma-diagonala PRIVATE _WIN32_WINNT=0x0501)
 endif()
 
