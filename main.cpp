@@ -80,7 +80,7 @@ Message message_of(Problem problem)
 	case Problem::unknown_argument:
 		return {nullptr, "necunoscut (vedeti --help)"};
 	}
-	return {nullptr, "?"};
+	return {nullptr, "?"}; // not reached: every problem has its case above
 }
 
 // Writes the one line that says what went wrong, and about what (the
