@@ -40,12 +40,32 @@ int decode_status(int wait_status)
 	return WEXITSTATUS(wait_status);
 }
 
+// The program's command line: its command, then `arguments`.
+std::vector<std::string> command_line(const std::vector<std::string> &arguments = {})
+{
+	if (program_command.empty())
+		throw std::logic_error("no command for the program under test");
+	std::vector<std::string> words = program_command;
+	words.insert(words.end(), arguments.begin(), arguments.end());
+	return words;
+}
+
+// Starts `words` as posix_spawnp does, and returns its result.
+int spawn(pid_t &pid, std::vector<std::string> words, const posix_spawn_file_actions_t &actions,
+          const posix_spawnattr_t *attributes)
+{
+	std::vector<char *> argv;
+	for (std::string &word : words)
+		argv.push_back(word.data());
+	argv.push_back(nullptr);
+	return posix_spawnp(&pid, argv[0], &actions, attributes, argv.data(), environ);
+}
+
 } // namespace
 
 Child::Child(Stdout to, Stdin from, const std::vector<std::string> &arguments)
 {
-	if (program_command.empty())
-		throw std::logic_error("no command for the program under test");
+	std::vector<std::string> words = command_line(arguments);
 
 	int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2];
 	if (from == Stdin::pipe)
@@ -95,13 +115,7 @@ Child::Child(Stdout to, Stdin from, const std::vector<std::string> &arguments)
 	posix_spawnattr_setsigdefault(&attributes, &defaults);
 	posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-	std::vector<std::string> words = program_command;
-	words.insert(words.end(), arguments.begin(), arguments.end());
-	std::vector<char *> argv;
-	for (std::string &word : words)
-		argv.push_back(word.data());
-	argv.push_back(nullptr);
-	int spawned = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+	int spawned = spawn(pid_, words, actions, &attributes);
 	posix_spawn_file_actions_destroy(&actions);
 	posix_spawnattr_destroy(&attributes);
 
@@ -267,8 +281,7 @@ Result run_with(const std::vector<std::string> &arguments, Stdout to, const std:
 
 Terminal::Terminal()
 {
-	if (program_command.empty())
-		throw std::logic_error("no command for the program under test");
+	std::vector<std::string> words = command_line();
 	master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
 	if (master_ == -1 || grantpt(master_) != 0 || unlockpt(master_) != 0)
 		fail_with_errno("posix_openpt");
@@ -281,12 +294,7 @@ Terminal::Terminal()
 	posix_spawn_file_actions_addopen(&actions, 0, name, O_RDWR | O_NOCTTY, 0);
 	posix_spawn_file_actions_adddup2(&actions, 0, 1);
 	posix_spawn_file_actions_adddup2(&actions, 0, 2);
-	std::vector<std::string> words = program_command;
-	std::vector<char *> argv;
-	for (std::string &word : words)
-		argv.push_back(word.data());
-	argv.push_back(nullptr);
-	int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+	int spawned = spawn(pid_, words, actions, nullptr);
 	posix_spawn_file_actions_destroy(&actions);
 	if (spawned != 0) {
 		pid_ = -1;
