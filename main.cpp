@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <limits>
 #include <optional>
-#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -83,20 +81,71 @@ Message message_of(Problem problem)
 	return {nullptr, "?"}; // not reached: every problem has its case above
 }
 
-// Writes the one line that says what went wrong, and about what (the
-// order, an element, an argument), and returns the exit status it calls for.
-int report(const std::string &about, Problem problem)
+// What a problem is about, as its error line names it: "ordinul",
+// "elementul a[2][1]", "argumentul \"-x\"". An argument comes between its
+// quotes as it was given, so the subject is written in three pieces.
+struct Subject {
+	const char *text = "";
+	const char *name = "";
+	const char *closing = "";
+};
+
+// The error line is written by one call, so that it reaches the screen
+// whole. MinGW's C++ headers hand fprintf to MinGW's own formatter, a third
+// of the Windows program; msvcrt.dll's own does all that "%s" asks.
+#ifdef _WIN32
+#define FPRINTF __ms_fprintf
+#else
+#define FPRINTF std::fprintf
+#endif
+
+// Writes the one line that says what went wrong, and about what, and
+// returns the exit status it calls for.
+int report(Problem problem, const Subject &about = {})
 {
 	const Message message = message_of(problem);
-	std::fprintf(stderr, "%s: %s: %s\n", program, message.stream ? message.stream : about.c_str(),
-	             message.text);
+	const Subject subject = message.stream ? Subject{message.stream} : about;
+	FPRINTF(stderr, "%s: %s%s%s: %s\n", program, subject.text, subject.name, subject.closing,
+	        message.text);
 	return problem == Problem::unknown_argument ? 2 : 1;
 }
 
 // Output that never reached its reader is no success.
 int written()
 {
-	return std::cout.flush() ? 0 : report("", Problem::output_unwritable);
+	const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+	return flushed ? 0 : report(Problem::output_unwritable);
+}
+
+// Copies `text` to `at`, and returns where its closing NUL went, for more
+// to follow.
+char *put_text(char *at, const char *text)
+{
+	while ((*at = *text++) != '\0')
+		at++;
+	return at;
+}
+
+// Writes `number` in decimal from `at` on, and returns where it ends. The
+// digits are made here, not by the C runtime: Windows XP's knows no 64-bit
+// format.
+char *put_decimal(char *at, std::int64_t number)
+{
+	std::uint64_t magnitude = static_cast<std::uint64_t>(number);
+	if (number < 0) {
+		*at++ = '-';
+		magnitude = 0 - magnitude;
+	}
+	char digits[20]; // 2^64 has 20 of them
+	int count = 0;
+	do {
+		digits[count++] = static_cast<char>('0' + magnitude % 10);
+		magnitude /= 10;
+	} while (magnitude != 0);
+	while (count > 0)
+		*at++ = digits[--count];
+	*at = '\0';
+	return at;
 }
 
 bool asks_for_help(const char *argument)
@@ -126,16 +175,20 @@ int answer_options(int argc, char *argv[])
 		}
 		if (!options_ended && (asks_for_help(argv[k]) || asks_for_version(argv[k])))
 			continue;
-		// Every text written is plain ASCII, the argument's echo too.
-		std::string shown;
-		for (const char *c = argv[k]; *c != '\0'; c++)
-			shown += *c >= ' ' && *c <= '~' ? *c : '?';
-		return report("argumentul \"" + shown + "\"", Problem::unknown_argument);
+		// Every text written is plain ASCII, the argument's echo too. The
+		// run ends here, so the argument is marked where it lies.
+		for (char *c = argv[k]; *c != '\0'; c++)
+			if (*c < ' ' || *c > '~')
+				*c = '?';
+		return report(Problem::unknown_argument, {"argumentul \"", argv[k], "\""});
 	}
-	if (asks_for_help(argv[1]))
-		std::cout << usage << usage_here;
-	else
-		std::cout << program << ' ' << PROGRAM_VERSION << '\n';
+	if (asks_for_help(argv[1])) {
+		std::fputs(usage, stdout);
+		std::fputs(usage_here, stdout);
+	} else {
+		std::fputs(program, stdout);
+		std::fputs(" " PROGRAM_VERSION "\n", stdout);
+	}
 	return written();
 }
 
@@ -163,11 +216,12 @@ void keep_own_window_open()
 	    !GetConsoleMode(out, &mode))
 		return;
 	// The sum leaves its line open; an error line has ended its own.
-	std::cout.flush();
+	std::fflush(stdout);
 	CONSOLE_SCREEN_BUFFER_INFO screen;
 	if (GetConsoleScreenBufferInfo(out, &screen) && screen.dwCursorPosition.X != 0)
-		std::cout << '\n';
-	std::cout << "Apasati Enter pentru a inchide fereastra." << std::flush;
+		std::fputc('\n', stdout);
+	std::fputs("Apasati Enter pentru a inchide fereastra.", stdout);
+	std::fflush(stdout);
 	// Keys typed ahead were meant for the dialogue, not for this.
 	FlushConsoleInputBuffer(in);
 	// Ctrl+C and closing the window end the program as they always do;
@@ -230,7 +284,7 @@ Mark skip_byte_order_mark()
 std::optional<Problem> read_number(std::int32_t &value)
 {
 	// The prompt is on screen before the program waits for its answer.
-	std::cout.flush();
+	std::fflush(stdout);
 
 	// Only the very first bytes of the input can be a byte order mark.
 	static bool at_start = true;
@@ -294,20 +348,27 @@ void drop_rest_of_line()
 	while (c != EOF && c != '\n');
 }
 
-// Writes the prompt and reads its answer, at most `at_most`. A wrong answer
-// is reported; a person at the keyboard is then asked again, anyone else has
-// the run stopped. Returns whether the answer was read.
-bool ask(const std::string &prompt, const std::string &about, std::int32_t at_most,
-         std::int32_t &value, bool at_keyboard)
+// What the dialogue asks for: the prompt, what the error line calls the
+// answer, and the most it may be.
+struct Question {
+	const char *prompt;
+	const char *about;
+	std::int32_t at_most;
+};
+
+// Writes the prompt and reads its answer. A wrong answer is reported; a
+// person at the keyboard is then asked again, anyone else has the run
+// stopped. Returns whether the answer was read.
+bool ask(const Question &question, std::int32_t &value, bool at_keyboard)
 {
 	for (;;) {
-		std::cout << prompt;
+		std::fputs(question.prompt, stdout);
 		std::optional<Problem> problem = read_number(value);
-		if (!problem && value > at_most)
+		if (!problem && value > question.at_most)
 			problem = Problem::order_too_large;
 		if (!problem)
 			return true;
-		report(about, *problem);
+		report(*problem, {question.about});
 		const bool typo = *problem == Problem::not_a_number ||
 		                  *problem == Problem::out_of_range ||
 		                  *problem == Problem::order_too_large;
@@ -317,12 +378,31 @@ bool ask(const std::string &prompt, const std::string &about, std::int32_t at_mo
 	}
 }
 
-// "a[2][1]": an element as its prompt and its error line name it, counted
-// from 1.
-std::string element_name(std::int32_t i, std::int32_t j)
-{
-	return "a[" + std::to_string(i + 1) + "][" + std::to_string(j + 1) + "]";
-}
+// An element's prompt and error subject, counted from 1: "a[2][1]=" and
+// "elementul a[2][1]".
+class Element {
+public:
+	Element(std::int32_t i, std::int32_t j)
+	{
+		static_assert(max_order <= 99, "room for two digits in each of row and column");
+		char *name = put_text(about_, "elementul ");
+		char *end = put_text(name, "a[");
+		end = put_decimal(end, i + 1);
+		end = put_text(end, "][");
+		end = put_decimal(end, j + 1);
+		put_text(end, "]");
+		put_text(put_text(prompt_, name), "=");
+	}
+
+	Question question() const
+	{
+		return {prompt_, about_, std::numeric_limits<std::int32_t>::max()};
+	}
+
+private:
+	char prompt_[sizeof "a[99][99]="];
+	char about_[sizeof "elementul a[99][99]"];
+};
 
 int hold_dialogue()
 {
@@ -331,19 +411,21 @@ int hold_dialogue()
 	std::int64_t suma = 0; // ten 32-bit elements always fit
 	const bool at_keyboard = input_is_keyboard();
 
-	if (!ask("Matricea patratica de ordin ", "ordinul", max_order, n, at_keyboard))
+	if (!ask({"Matricea patratica de ordin ", "ordinul", max_order}, n, at_keyboard))
 		return 1;
 	for (std::int32_t i = 0; i < n; i++)
 		for (std::int32_t j = 0; j < n; j++) {
-			const std::string element = element_name(i, j);
-			if (!ask(element + "=", "elementul " + element,
-			         std::numeric_limits<std::int32_t>::max(), a[i][j], at_keyboard))
+			const Element element(i, j);
+			if (!ask(element.question(), a[i][j], at_keyboard))
 				return 1;
 		}
 
 	for (std::int32_t i = 0; i < n; i++)
 		suma += a[i][i];
-	std::cout << "Suma elementelor de pe diagonala principala este " << suma;
+	char sum[sizeof "-9223372036854775808"];
+	put_decimal(sum, suma);
+	std::fputs("Suma elementelor de pe diagonala principala este ", stdout);
+	std::fputs(sum, stdout);
 	return written();
 }
 

@@ -22,13 +22,11 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   set(arch ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
   if(arch AND NOT arch STREQUAL build_arch)
     set(ENV{DEB_HOST_ARCH} ${arch})
-    set(libraries libc6:${arch} libstdc++6:${arch} libgcc-s1:${arch})
-    execute_process(COMMAND dpkg-query -W ${libraries}
+    execute_process(COMMAND dpkg-query -W libc6:${arch}
                     RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
     if(missing)
-      string(REPLACE ";" " " libraries "${libraries}")
-      message(FATAL_ERROR "cpack needs the ${arch} libraries: dpkg --add-architecture ${arch}"
-                          " && apt-get update && apt-get install ${libraries}")
+      message(FATAL_ERROR "cpack needs the ${arch} C library: dpkg --add-architecture ${arch}"
+                          " && apt-get update && apt-get install libc6:${arch}")
     endif()
   endif()
 endif()

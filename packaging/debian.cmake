@@ -11,6 +11,10 @@ target_compile_options(suma-diagonala PRIVATE -fstack-protector-strong
   -Wformat -Werror=format-security
   "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 target_link_options(suma-diagonala PRIVATE LINKER:-z,relro LINKER:-z,now)
+# The program calls nothing of the C++ library, so it loads none at start:
+# only the libraries it calls are linked, whatever the compiler adds. The
+# few helpers for 64-bit division on 32-bit machines go inside it.
+target_link_options(suma-diagonala PRIVATE LINKER:--as-needed -static-libgcc)
 
 include(GNUInstallDirs)
 install(TARGETS suma-diagonala)
