@@ -8,9 +8,10 @@ endif()
 
 # The .deb's dependencies are worked out by dpkg-shlibdeps, which needs file
 # to find the programs to scan, and for another architecture that
-# architecture's own libraries, installed the multiarch way. Without them
-# CPack would quietly make a package with wrong dependencies, or none.
-if(CPACK_GENERATOR STREQUAL "DEB")
+# architecture's own C library, installed the multiarch way. Without them
+# CPack would quietly make a package with wrong dependencies, or none. A
+# static program depends on nothing and is not scanned.
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
   foreach(tool dpkg-shlibdeps file)
     find_program(found_${tool} ${tool})
     if(NOT found_${tool})

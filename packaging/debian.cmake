@@ -4,17 +4,26 @@
 
 # Hardened as Debian builds its own programs. Fortification needs an
 # optimised build.
-include(CheckPIESupported)
-check_pie_supported()
-set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
 target_compile_options(suma-diagonala PRIVATE -fstack-protector-strong
   -Wformat -Werror=format-security
   "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
-target_link_options(suma-diagonala PRIVATE LINKER:-z,relro LINKER:-z,now)
-# The program calls nothing of the C++ library, so it loads none at start:
-# only the libraries it calls are linked, whatever the compiler adds. The
-# few helpers for 64-bit division on 32-bit machines go inside it.
-target_link_options(suma-diagonala PRIVATE LINKER:--as-needed -static-libgcc)
+target_link_options(suma-diagonala PRIVATE LINKER:-z,relro)
+if(STATIC_PROGRAM)
+  # A toolchain file asks for a program that brings its own C library.
+  # Debian's armel has no start file for a static PIE, and a program that
+  # links nothing at run time has nothing to bind.
+  target_link_options(suma-diagonala PRIVATE -static)
+else()
+  include(CheckPIESupported)
+  check_pie_supported()
+  set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
+  target_link_options(suma-diagonala PRIVATE LINKER:-z,now)
+  # The program calls nothing of the C++ library, so it loads none at
+  # start: only the libraries it calls are linked, whatever the compiler
+  # adds. The few helpers for 64-bit division on 32-bit machines go inside
+  # it.
+  target_link_options(suma-diagonala PRIVATE LINKER:--as-needed -static-libgcc)
+endif()
 
 include(GNUInstallDirs)
 install(TARGETS suma-diagonala)
@@ -46,7 +55,15 @@ set(DEB_MAINTAINER "suma-diagonala developers" CACHE STRING
     "Maintainer of the .deb: a name and <mail address>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(STATIC_PROGRAM)
+  # It depends on no library, so it installs whatever the system's C
+  # library. lintian is told why it is static, in the package itself.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides-static
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME suma-diagonala)
+else()
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DEB_MAINTAINER}")
 # A cross build's toolchain file names its Debian architecture; the

@@ -3,7 +3,7 @@
 # 755, every other file 644.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
 foreach(entry IN LISTS entries)
-  if(IS_DIRECTORY "${entry}" OR entry MATCHES "/suma-diagonala(\\.exe)?$")
+  if(IS_DIRECTORY "${entry}" OR entry MATCHES "/bin/suma-diagonala$|/suma-diagonala\\.exe$")
     file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   else()
