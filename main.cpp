@@ -9,7 +9,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#elif __has_include(<unistd.h>)
+#elif __has_include(<termios.h>)
+#include <cerrno>
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -192,6 +194,11 @@ int answer_options(int argc, char *argv[])
 	return written();
 }
 
+// A window that was opened for this program alone closes the moment the
+// program ends, and the sum or the error line goes with it: a console
+// window that Windows opened because the program was double-clicked, or a
+// terminal window that a menu entry, a file manager or "xterm -e" opened.
+// Such a window stays until a fresh Enter.
 #ifdef _WIN32
 bool input_is_keyboard()
 {
@@ -199,29 +206,24 @@ bool input_is_keyboard()
 	return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
 }
 
-// A console window that Windows opened for this program alone (it was
-// double-clicked) closes the moment the program ends, and the sum or the
-// error line goes with it. Such a window stays until a fresh Enter.
-void keep_own_window_open()
+// The program is the only one on its console, and both its standard input
+// and output are that console.
+bool window_is_its_own()
 {
 	// Looked up, not imported: a Windows without it would refuse to load
 	// the whole program.
 	using ProcessList = DWORD(WINAPI *)(LPDWORD, DWORD);
 	const auto process_list = reinterpret_cast<ProcessList>(reinterpret_cast<void (*)()>(
 		GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetConsoleProcessList")));
-	HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
-	HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
 	DWORD mode, first;
-	if (!process_list || process_list(&first, 1) != 1 || !GetConsoleMode(in, &mode) ||
-	    !GetConsoleMode(out, &mode))
-		return;
-	// The sum leaves its line open; an error line has ended its own.
-	std::fflush(stdout);
-	CONSOLE_SCREEN_BUFFER_INFO screen;
-	if (GetConsoleScreenBufferInfo(out, &screen) && screen.dwCursorPosition.X != 0)
-		std::fputc('\n', stdout);
-	std::fputs("Apasati Enter pentru a inchide fereastra.", stdout);
-	std::fflush(stdout);
+	return process_list && process_list(&first, 1) == 1 &&
+	       GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) &&
+	       GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode);
+}
+
+void wait_for_enter()
+{
+	HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
 	// Keys typed ahead were meant for the dialogue, not for this.
 	FlushConsoleInputBuffer(in);
 	// Ctrl+C and closing the window end the program as they always do;
@@ -235,18 +237,60 @@ void keep_own_window_open()
 			return;
 	}
 }
+#elif __has_include(<termios.h>)
+bool input_is_keyboard()
+{
+	return isatty(STDIN_FILENO);
+}
+
+// The program leads its terminal's session, as a terminal window starts
+// the program it was opened for, and both its standard input and output
+// are that terminal. Started from a shell, the shell leads the session.
+bool window_is_its_own()
+{
+	const pid_t self = getpid();
+	return getsid(0) == self && tcgetsid(STDIN_FILENO) == self &&
+	       tcgetsid(STDOUT_FILENO) == self;
+}
+
+void wait_for_enter()
+{
+	// Keys typed ahead were meant for the dialogue, not for this; so were
+	// the bytes that standard input holds, which are left where they are.
+	tcflush(STDIN_FILENO, TCIFLUSH);
+	// The terminal hands over a line at Enter, or at Ctrl+D; either ends
+	// the wait, and so does a terminal that can no longer be read.
+	// Ctrl+C and closing the window end the program as they always do.
+	char line[256];
+	while (read(STDIN_FILENO, line, sizeof line) < 0 && errno == EINTR)
+		;
+}
 #else
 bool input_is_keyboard()
 {
-#if __has_include(<unistd.h>)
-	return isatty(STDIN_FILENO);
-#else
 	return false;
-#endif
 }
 
-void keep_own_window_open() {}
+bool window_is_its_own()
+{
+	return false;
+}
+
+void wait_for_enter() {}
 #endif
+
+// `line_open`: the sum leaves its line open; an error line, the usage text
+// and the version end theirs.
+void keep_own_window_open(bool line_open)
+{
+	if (!window_is_its_own())
+		return;
+	if (line_open)
+		std::fputc('\n', stdout);
+	std::fputs("Apasati Enter pentru a inchide fereastra.", stdout);
+	std::fflush(stdout);
+	wait_for_enter();
+}
 
 // The blanks that separate words: space, tab, LF, VT, FF and CR.
 bool is_blank(int c)
@@ -435,6 +479,6 @@ int main(int argc, char *argv[])
 {
 	const bool dialogue = argc == 1 || (argc == 2 && std::strcmp(argv[1], "--") == 0);
 	const int status = dialogue ? hold_dialogue() : answer_options(argc, argv);
-	keep_own_window_open();
+	keep_own_window_open(dialogue && status == 0);
 	return status;
 }

@@ -47,6 +47,25 @@ string(REPLACE "\n" "\n " licence_text "${licence_text}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The menu entry starts the program in a terminal window, shown with its
+# icon; software centres read the metadata.
+include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
+foreach(size IN LISTS icon_sizes)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}/suma-diagonala.png
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/suma-diagonala.desktop
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+# The release in the metadata is the changelog's last: its version and date.
+execute_process(COMMAND date -u -d "${changelog_date}" +%F
+                OUTPUT_VARIABLE release_date OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(appstream_id invalid.suma_diagonala.suma_diagonala)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/suma-diagonala.metainfo.xml.in
+               ${appstream_id}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${appstream_id}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+
 set(CPACK_PACKAGE_DESCRIPTION
   "An interactive console program that asks for the order of a square matrix
 of integers, then for each element by its row and column, and writes the exact

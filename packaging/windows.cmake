@@ -17,11 +17,26 @@ else()
   target_compile_definitions(suma-diagonala PRIVATE _WIN32_WINNT=0x0501)
 endif()
 
-# Version information and an application manifest, which Windows shows
-# and reads.
+# The icon, version information and an application manifest, which Windows
+# shows and reads. The icon holds the sizes that Windows XP draws, 16, 32
+# and 48 pixels, as bitmaps, and 256 as PNG for the newer Windows, which
+# XP passes over.
+include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
+find_program(ICOTOOL icotool)
+if(NOT ICOTOOL)
+  message(FATAL_ERROR "the icon needs icotool: apt-get install icoutils")
+endif()
+set(icon_file ${CMAKE_CURRENT_BINARY_DIR}/icon/suma-diagonala.ico)
+add_custom_command(OUTPUT ${icon_file} DEPENDS ${icon_renderings}
+  COMMAND ${ICOTOOL} --create --output=${icon_file}
+          icon/16/suma-diagonala.png icon/32/suma-diagonala.png icon/48/suma-diagonala.png
+          --raw=icon/256/suma-diagonala.png
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 enable_language(RC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/suma-diagonala.rc.in suma-diagonala.rc @ONLY)
 target_sources(suma-diagonala PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala.rc PROPERTIES
+                            OBJECT_DEPENDS ${icon_file})
 
 # The linker stamps the executable with the build's time unless told this.
 set_property(TARGET suma-diagonala PROPERTY CXX_LINKER_LAUNCHER

@@ -279,9 +279,11 @@ Result run_with(const std::vector<std::string> &arguments, Stdout to, const std:
 	return child.finish();
 }
 
-Terminal::Terminal()
+Terminal::Terminal(Start start)
 {
 	std::vector<std::string> words = command_line();
+	if (start == Start::under_shell)
+		words.insert(words.begin(), {"sh", "-c", "\"$@\"; exit", "sh"});
 	master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
 	if (master_ == -1 || grantpt(master_) != 0 || unlockpt(master_) != 0)
 		fail_with_errno("posix_openpt");
@@ -289,13 +291,24 @@ Terminal::Terminal()
 	if (name == nullptr)
 		fail_with_errno("ptsname");
 
+	// A new session's first process that opens a terminal takes it as its
+	// controlling terminal: the session is started before the terminal is
+	// opened.
+	posix_spawnattr_t attributes;
+	posix_spawnattr_init(&attributes);
+	int open_flags = O_RDWR | O_NOCTTY;
+	if (start != Start::in_suite_session) {
+		posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+		open_flags = O_RDWR;
+	}
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_addopen(&actions, 0, name, O_RDWR | O_NOCTTY, 0);
+	posix_spawn_file_actions_addopen(&actions, 0, name, open_flags, 0);
 	posix_spawn_file_actions_adddup2(&actions, 0, 1);
 	posix_spawn_file_actions_adddup2(&actions, 0, 2);
-	int spawned = spawn(pid_, words, actions, nullptr);
+	int spawned = spawn(pid_, words, actions, &attributes);
 	posix_spawn_file_actions_destroy(&actions);
+	posix_spawnattr_destroy(&attributes);
 	if (spawned != 0) {
 		pid_ = -1;
 		close(master_);

@@ -59,12 +59,24 @@ private:
 	int status_ = -1;
 };
 
+// How the program comes to its terminal.
+enum class Start {
+	// From the suite, in the suite's own session: the terminal is not the
+	// controlling terminal of any session.
+	in_suite_session,
+	// As a terminal window starts the program it was opened for: the first
+	// process of a new session, whose controlling terminal it is.
+	session_leader,
+	// From a shell that leads such a session and has more to do after it.
+	under_shell,
+};
+
 // The program at a terminal, as a person meets it: its standard input,
 // output and error all on one pseudo-terminal, which echoes what is typed
 // and ends lines with CR LF.
 class Terminal {
 public:
-	Terminal();
+	explicit Terminal(Start start = Start::in_suite_session);
 	~Terminal();
 	Terminal(const Terminal &) = delete;
 	Terminal &operator=(const Terminal &) = delete;

@@ -463,6 +463,73 @@ TEST_P(AtTerminal, AsksAgainAfterATypo)
 INSTANTIATE_TEST_SUITE_P(Keyboard, AtTerminal, testing::ValuesIn(terminal_cases),
                          [](const auto &info) { return info.param.name; });
 
+// A terminal window opened for the program alone closes when it ends:
+// there it keeps its last words on screen until Enter, or Ctrl+D. Started
+// from a shell, it never waits. Each case's steps run to the program's last
+// words; then, if it waits, the key that ends the wait and its echo.
+const std::string press_enter = "Apasati Enter pentru a inchide fereastra.";
+
+struct WindowCase {
+	const char *name;
+	Start start;
+	std::vector<Keystrokes> steps;
+	bool waits;
+	Keystrokes closing;
+	int status;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.name; }
+
+const Keystrokes enter = {"\n", "\n"};
+const Keystrokes ctrl_d = {"\x04", ""};
+
+const WindowCase window_cases[] = {
+	{"SumThenEnter", Start::session_leader, {
+		{"",        ask_order},
+		{"1\n",     "1\na[1][1]="},
+		// The Enter typed ahead was meant for the dialogue, not the wait.
+		{"5\n\n",   "5\n\n" + tell_sum + "5\n" + press_enter}}, true, enter, 0},
+	{"SumThenCtrlD", Start::session_leader, {
+		{"",        ask_order},
+		{"1 -5\n",  "1 -5\na[1][1]=" + tell_sum + "-5\n" + press_enter}}, true, ctrl_d, 0},
+	// After an error line the wait's line comes right under it.
+	{"ErrorThenEnter", Start::session_leader, {
+		{"",        ask_order},
+		{"1\n",     "1\na[1][1]="},
+		{"\x04",    "suma-diagonala: elementul a[1][1]: " + input_ended + "\n" + press_enter}},
+		true, enter, 1},
+	{"UnderShellNeverWaits", Start::under_shell, {
+		{"",        ask_order},
+		{"1 5\n",   "1 5\na[1][1]=" + tell_sum + "5"}}, false, {}, 0},
+};
+
+class OwnWindow : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(OwnWindow, StaysUntilEnter)
+{
+	if (windows_program())
+		GTEST_SKIP() << "a Windows program has a console, not a terminal";
+	const WindowCase &c = GetParam();
+	Terminal terminal(c.start);
+	for (const Keystrokes &step : c.steps) {
+		SCOPED_TRACE("after typing \"" + step.typed + "\"");
+		terminal.type(step.typed);
+		const std::string shown = terminal_lines(step.shown);
+		ASSERT_EQ(terminal.screen(shown.size(), patience), shown);
+	}
+	if (c.waits) {
+		ASSERT_EQ(terminal.exit_status(quiet), -1) << "ended without waiting";
+		terminal.type(c.closing.typed);
+		const std::string echo = terminal_lines(c.closing.shown);
+		EXPECT_EQ(terminal.screen(echo.size(), patience), echo);
+	}
+	EXPECT_EQ(terminal.exit_status(patience), c.status);
+	EXPECT_EQ(terminal.screen(1, quiet), "") << "wrote more than expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, OwnWindow, testing::ValuesIn(window_cases),
+                         [](const auto &info) { return info.param.name; });
+
 } // namespace
 
 int main(int argc, char **argv)

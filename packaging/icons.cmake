@@ -1,0 +1,20 @@
+# The icon, drawn once in icon/suma-diagonala.svg, rendered by rsvg-convert
+# (package librsvg2-bin) at the sizes that menus ask for; the drawing's
+# edges fall on whole pixels at each. Included by the platform's packaging
+# file, which puts the renderings where its system looks for them.
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  message(FATAL_ERROR "the icon needs rsvg-convert: apt-get install librsvg2-bin")
+endif()
+
+set(icon_source ${CMAKE_CURRENT_LIST_DIR}/icon/suma-diagonala.svg)
+set(icon_sizes 16 32 48 64 128 256)
+set(icon_renderings)
+foreach(size IN LISTS icon_sizes)
+  set(rendering ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}/suma-diagonala.png)
+  add_custom_command(OUTPUT ${rendering} DEPENDS ${icon_source}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${rendering} ${icon_source})
+  list(APPEND icon_renderings ${rendering})
+endforeach()
+add_custom_target(icon ALL DEPENDS ${icon_renderings})
