@@ -246,11 +246,14 @@ bool input_is_keyboard()
 // The program leads its terminal's session, as a terminal window starts
 // the program it was opened for, and both its standard input and output
 // are that terminal. Started from a shell, the shell leads the session.
+// tcgetpgrp answers only for the caller's own terminal, and there names
+// the leader's group; tcgetsid would say the same, but qemu's user-mode
+// emulator, which runs the program for other CPUs, answers it wrongly.
 bool window_is_its_own()
 {
 	const pid_t self = getpid();
-	return getsid(0) == self && tcgetsid(STDIN_FILENO) == self &&
-	       tcgetsid(STDOUT_FILENO) == self;
+	return getsid(0) == self && tcgetpgrp(STDIN_FILENO) == self &&
+	       tcgetpgrp(STDOUT_FILENO) == self;
 }
 
 void wait_for_enter()
