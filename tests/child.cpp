@@ -282,6 +282,8 @@ Result run_with(const std::vector<std::string> &arguments, Stdout to, const std:
 Terminal::Terminal(Start start)
 {
 	std::vector<std::string> words = command_line();
+	// With more to do after the program, the shell runs it as a child
+	// instead of handing over its own place to it.
 	if (start == Start::under_shell)
 		words.insert(words.begin(), {"sh", "-c", "\"$@\"; exit", "sh"});
 	master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
