@@ -48,7 +48,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The menu entry starts the program in a terminal window, shown with its
-# icon; software centres read the metadata.
+# icon; software centres read the metadata. Menus and panels ask for the
+# icon at any of these sizes, and at others scale the drawing itself.
+set(icon_sizes 16 32 48 64 128 256)
 include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
 foreach(size IN LISTS icon_sizes)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}/suma-diagonala.png

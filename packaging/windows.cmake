@@ -21,6 +21,7 @@ endif()
 # shows and reads. The icon holds the sizes that Windows XP draws, 16, 32
 # and 48 pixels, as bitmaps, and 256 as PNG for the newer Windows, which
 # XP passes over.
+set(icon_sizes 16 32 48 256)
 include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
 find_program(ICOTOOL icotool)
 if(NOT ICOTOOL)
