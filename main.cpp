@@ -1,11 +1,16 @@
 // suma-diagonala: asks for the order of a square matrix of integers and for
 // each of its elements, then writes the sum of the main diagonal.
 
+// Said before any header, which would otherwise be the first to complain,
+// in words that do not say what to do. Visual Studio gives __cplusplus as
+// 199711L unless told otherwise; _MSVC_LANG is the standard it compiles.
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 201103L
+#error "suma-diagonala needs C++11 or newer: compile it with -std=c++11 (or a newer standard)"
+#endif
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
-#include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -18,6 +23,7 @@
 namespace {
 
 const char program[] = "suma-diagonala";
+const char version[] = "1.0.0"; // the packages' version too
 const std::int32_t max_order = 10;
 
 const char usage[] =
@@ -87,15 +93,19 @@ Message message_of(Problem problem)
 // "elementul a[2][1]", "argumentul \"-x\"". An argument comes between its
 // quotes as it was given, so the subject is written in three pieces.
 struct Subject {
-	const char *text = "";
-	const char *name = "";
-	const char *closing = "";
+	Subject(const char *text = "", const char *name = "", const char *closing = "")
+	    : text(text), name(name), closing(closing)
+	{
+	}
+	const char *text;
+	const char *name;
+	const char *closing;
 };
 
 // The error line is written by one call, so that it reaches the screen
 // whole. MinGW's C++ headers hand fprintf to MinGW's own formatter, a third
 // of the Windows program; msvcrt.dll's own does all that "%s" asks.
-#ifdef _WIN32
+#ifdef __MINGW32__
 #define FPRINTF __ms_fprintf
 #else
 #define FPRINTF std::fprintf
@@ -189,7 +199,9 @@ int answer_options(int argc, char *argv[])
 		std::fputs(usage_here, stdout);
 	} else {
 		std::fputs(program, stdout);
-		std::fputs(" " PROGRAM_VERSION "\n", stdout);
+		std::fputc(' ', stdout);
+		std::fputs(version, stdout);
+		std::fputc('\n', stdout);
 	}
 	return written();
 }
@@ -327,8 +339,9 @@ Mark skip_byte_order_mark()
 // Reads the next word of standard input, byte by byte, and takes it as a
 // number when it is one whole: an optional sign and decimal digits, nothing
 // else. Memory stays the same however long the word or the blanks before
-// it. The blank that ends the word is left for the next read.
-std::optional<Problem> read_number(std::int32_t &value)
+// it. The blank that ends the word is left for the next read. Returns
+// whether `value` was read; if not, `problem` says why.
+bool read_number(std::int32_t &value, Problem &problem)
 {
 	// The prompt is on screen before the program waits for its answer.
 	std::fflush(stdout);
@@ -339,8 +352,10 @@ std::optional<Problem> read_number(std::int32_t &value)
 	if (at_start) {
 		at_start = false;
 		const Mark mark = skip_byte_order_mark();
-		if (mark == Mark::utf16)
-			return Problem::input_in_utf16;
+		if (mark == Mark::utf16) {
+			problem = Problem::input_in_utf16;
+			return false;
+		}
 		other_bytes = mark == Mark::cut_short;
 	}
 
@@ -349,8 +364,10 @@ std::optional<Problem> read_number(std::int32_t &value)
 	if (!other_bytes) {
 		while (is_blank(c))
 			c = std::getc(stdin);
-		if (c == EOF)
-			return std::ferror(stdin) ? Problem::input_unreadable : Problem::input_ended;
+		if (c == EOF) {
+			problem = std::ferror(stdin) ? Problem::input_unreadable : Problem::input_ended;
+			return false;
+		}
 		if (c == '+' || c == '-') {
 			negative = c == '-';
 			c = std::getc(stdin);
@@ -359,7 +376,7 @@ std::optional<Problem> read_number(std::int32_t &value)
 
 	// Past the limit the magnitude is out of range however it goes on, so
 	// it stops growing there.
-	const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+	const std::int64_t limit = std::int64_t{INT32_MAX} + 1;
 	std::int64_t magnitude = 0;
 	bool digits = false;
 	for (; c != EOF && !is_blank(c); c = std::getc(stdin)) {
@@ -372,18 +389,23 @@ std::optional<Problem> read_number(std::int32_t &value)
 		}
 	}
 	// A read error is not the end of the word.
-	if (std::ferror(stdin))
-		return Problem::input_unreadable;
+	if (std::ferror(stdin)) {
+		problem = Problem::input_unreadable;
+		return false;
+	}
 	std::ungetc(c, stdin);
 
-	if (other_bytes || !digits)
-		return Problem::not_a_number;
+	if (other_bytes || !digits) {
+		problem = Problem::not_a_number;
+		return false;
+	}
 	const std::int64_t number = negative ? -magnitude : magnitude;
-	if (number < std::numeric_limits<std::int32_t>::min() ||
-	    number > std::numeric_limits<std::int32_t>::max())
-		return Problem::out_of_range;
+	if (number < INT32_MIN || number > INT32_MAX) {
+		problem = Problem::out_of_range;
+		return false;
+	}
 	value = static_cast<std::int32_t>(number);
-	return std::nullopt;
+	return true;
 }
 
 // What was typed on a line after a mistake was meant for other prompts.
@@ -410,15 +432,16 @@ bool ask(const Question &question, std::int32_t &value, bool at_keyboard)
 {
 	for (;;) {
 		std::fputs(question.prompt, stdout);
-		std::optional<Problem> problem = read_number(value);
-		if (!problem && value > question.at_most)
+		Problem problem;
+		if (read_number(value, problem)) {
+			if (value <= question.at_most)
+				return true;
 			problem = Problem::order_too_large;
-		if (!problem)
-			return true;
-		report(*problem, {question.about});
-		const bool typo = *problem == Problem::not_a_number ||
-		                  *problem == Problem::out_of_range ||
-		                  *problem == Problem::order_too_large;
+		}
+		report(problem, {question.about});
+		const bool typo = problem == Problem::not_a_number ||
+		                  problem == Problem::out_of_range ||
+		                  problem == Problem::order_too_large;
 		if (!at_keyboard || !typo)
 			return false;
 		drop_rest_of_line();
@@ -443,7 +466,7 @@ public:
 
 	Question question() const
 	{
-		return {prompt_, about_, std::numeric_limits<std::int32_t>::max()};
+		return {prompt_, about_, INT32_MAX};
 	}
 
 private:

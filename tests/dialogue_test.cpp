@@ -64,12 +64,29 @@ std::string error_line(const std::string &message)
 	return "suma-diagonala: " + message + "\n";
 }
 
+// A Windows program is started through its .exe; it writes its text lines
+// with CR LF, takes /? for --help, and reads its input in text mode.
+bool windows_program()
+{
+	const std::string &command = program_command.back();
+	return command.size() > 4 && command.compare(command.size() - 4, 4, ".exe") == 0;
+}
+
+// Where a row of a table holds: most hold everywhere.
+enum class Only { everywhere, windows, posix };
+
+bool holds_here(Only only)
+{
+	return only == Only::everywhere || (only == Only::windows) == windows_program();
+}
+
 // Good input: the prompts for the elements, then the sum.
 struct GoodCase {
 	const char *name;
 	std::string input;
 	std::string element_prompts;
 	std::string sum;
+	Only only = Only::everywhere;
 };
 
 void PrintTo(const GoodCase &c, std::ostream *os) { *os << c.name; }
@@ -95,6 +112,8 @@ const GoodCase good_cases[] = {
 	// As Notepad saves UTF-8: a byte order mark first, lines ending in CR LF.
 	{"Utf8MarkSkipped",          "\xEF\xBB\xBF" "2 5 1 7 3",                 prompts_2,       "8"},
 	{"Utf8MarkThenCrLfLines",    "\xEF\xBB\xBF" "3\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n", prompts_3,  "15"},
+	// Windows' text mode ends the input at Ctrl+Z (0x1A), in a file or pipe too.
+	{"CtrlZEndsInput",           "1 5\x1A 9",                               "a[1][1]=",      "5", Only::windows},
 };
 
 class Good : public testing::TestWithParam<GoodCase> {};
@@ -102,6 +121,8 @@ class Good : public testing::TestWithParam<GoodCase> {};
 TEST_P(Good, WritesPromptsAndSum)
 {
 	const GoodCase &c = GetParam();
+	if (!holds_here(c.only))
+		GTEST_SKIP() << "not on this system";
 	Result r = run(c.input);
 	EXPECT_EQ(r.out, ask_order + c.element_prompts + tell_sum + c.sum);
 	EXPECT_EQ(r.err, "");
@@ -118,6 +139,7 @@ struct BadCase {
 	std::string input;
 	std::string output; // everything written before the failed read
 	std::string error;
+	Only only = Only::everywhere;
 };
 
 void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
@@ -172,6 +194,9 @@ const BadCase bad_cases[] = {
 	{"Utf8MarkAfterBlank",  " \xEF\xBB\xBF" "1 5",       ask_order,                         "ordinul: " + not_a_number},
 	{"Utf8MarkAtElement",   "2 \xEF\xBB\xBF" "5 1 7 3",  ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
 	{"Utf16MarkAtElement",  "1 \xFF\xFE" "5",           ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number},
+	// Elsewhere Ctrl+Z (0x1A) is a byte like any other.
+	{"CtrlZInWord",         "1 5\x1A 9",               ask_order + "a[1][1]=",            "elementul a[1][1]: " + not_a_number,
+	                                                                                     Only::posix},
 };
 
 class Bad : public testing::TestWithParam<BadCase> {};
@@ -179,6 +204,8 @@ class Bad : public testing::TestWithParam<BadCase> {};
 TEST_P(Bad, StopsWithOneErrorLine)
 {
 	const BadCase &c = GetParam();
+	if (!holds_here(c.only))
+		GTEST_SKIP() << "not on this system";
 	Result r = run(c.input);
 	EXPECT_EQ(r.out, c.output);
 	EXPECT_EQ(unix_lines(r.err), error_line(c.error));
@@ -258,14 +285,6 @@ TEST_P(Unwritable, ReportsTheLostOutput)
 
 INSTANTIATE_TEST_SUITE_P(Stdout, Unwritable, testing::Values(Stdout::dev_full, Stdout::closed),
                          [](const auto &info) { return testing::PrintToString(info.param); });
-
-// A Windows program is started through its .exe; it writes its text lines
-// with CR LF and takes /? for --help.
-bool windows_program()
-{
-	const std::string &command = program_command.back();
-	return command.size() > 4 && command.compare(command.size() - 4, 4, ".exe") == 0;
-}
 
 std::string text_lines(std::string text)
 {
