@@ -129,15 +129,6 @@ int written()
 	return flushed ? 0 : report(Problem::output_unwritable);
 }
 
-// Copies `text` to `at`, and returns where its closing NUL went, for more
-// to follow.
-char *put_text(char *at, const char *text)
-{
-	while ((*at = *text++) != '\0')
-		at++;
-	return at;
-}
-
 // Writes `number` in decimal from `at` on, and returns where it ends. The
 // digits are made here, not by the C runtime: Windows XP's knows no 64-bit
 // format.
@@ -389,7 +380,7 @@ bool read_number(std::int32_t &value, Problem &problem)
 		}
 	}
 	// A read error is not the end of the word.
-	if (std::ferror(stdin)) {
+	if (c == EOF && std::ferror(stdin)) {
 		problem = Problem::input_unreadable;
 		return false;
 	}
@@ -421,7 +412,7 @@ void drop_rest_of_line()
 // answer, and the most it may be.
 struct Question {
 	const char *prompt;
-	const char *about;
+	Subject about;
 	std::int32_t at_most;
 };
 
@@ -438,7 +429,7 @@ bool ask(const Question &question, std::int32_t &value, bool at_keyboard)
 				return true;
 			problem = Problem::order_too_large;
 		}
-		report(problem, {question.about});
+		report(problem, question.about);
 		const bool typo = problem == Problem::not_a_number ||
 		                  problem == Problem::out_of_range ||
 		                  problem == Problem::order_too_large;
@@ -448,30 +439,46 @@ bool ask(const Question &question, std::int32_t &value, bool at_keyboard)
 	}
 }
 
-// An element's prompt and error subject, counted from 1: "a[2][1]=" and
-// "elementul a[2][1]".
+// An element's prompt, "a[2][1]=", and its name in an error line,
+// "elementul a[2][1]", counted from 1. One is made for every element, so
+// its few characters are put in place one by one.
 class Element {
 public:
 	Element(std::int32_t i, std::int32_t j)
 	{
-		static_assert(max_order <= 99, "room for two digits in each of row and column");
-		char *name = put_text(about_, "elementul ");
-		char *end = put_text(name, "a[");
-		end = put_decimal(end, i + 1);
-		end = put_text(end, "][");
-		end = put_decimal(end, j + 1);
-		put_text(end, "]");
-		put_text(put_text(prompt_, name), "=");
+		*put_name(name_, i, j) = '\0';
+		char *end = put_name(prompt_, i, j);
+		*end++ = '=';
+		*end = '\0';
 	}
 
 	Question question() const
 	{
-		return {prompt_, about_, INT32_MAX};
+		return {prompt_, {"elementul ", name_}, INT32_MAX};
 	}
 
 private:
+	static char *put_name(char *at, std::int32_t i, std::int32_t j)
+	{
+		*at++ = 'a';
+		return put_index(put_index(at, i), j);
+	}
+
+	// "[2]" for the row or column counted 1 from 0.
+	static char *put_index(char *at, std::int32_t index)
+	{
+		static_assert(max_order <= 99, "room for two digits in each of row and column");
+		const std::int32_t count = index + 1;
+		*at++ = '[';
+		if (count >= 10)
+			*at++ = static_cast<char>('0' + count / 10);
+		*at++ = static_cast<char>('0' + count % 10);
+		*at++ = ']';
+		return at;
+	}
+
+	char name_[sizeof "a[99][99]"];
 	char prompt_[sizeof "a[99][99]="];
-	char about_[sizeof "elementul a[99][99]"];
 };
 
 int hold_dialogue()
