@@ -8,21 +8,31 @@ target_compile_options(suma-diagonala PRIVATE -fstack-protector-strong
   -Wformat -Werror=format-security
   "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 target_link_options(suma-diagonala PRIVATE LINKER:-z,relro)
-if(STATIC_PROGRAM)
-  # A toolchain file asks for a program that brings its own C library.
-  # Debian's armel has no start file for a static PIE, and a program that
-  # links nothing at run time has nothing to bind.
+
+# Static, so that each package installs on every Debian-based system still
+# met, whatever its C library's version: a program that loads Debian 12's
+# asks for glibc 2.34, and Debian 11 has 2.31. A static PIE keeps the
+# program's addresses random; Debian's armel, which builds the armhf
+# program, has no start file for one, so that program is plainly static.
+# A build that can link neither, under the sanitizers say, loads the C
+# library at start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -static-pie static_pie_links)
+if(NOT static_pie_links)
+  check_linker_flag(CXX -static static_links)
+endif()
+if(static_pie_links)
+  set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
+  target_link_options(suma-diagonala PRIVATE -static-pie LINKER:-z,now)
+elseif(static_links)
   target_link_options(suma-diagonala PRIVATE -static)
 else()
   include(CheckPIESupported)
   check_pie_supported()
   set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
-  target_link_options(suma-diagonala PRIVATE LINKER:-z,now)
-  # The program calls nothing of the C++ library, so it loads none at
-  # start: only the libraries it calls are linked, whatever the compiler
-  # adds. The few helpers for 64-bit division on 32-bit machines go inside
-  # it.
-  target_link_options(suma-diagonala PRIVATE LINKER:--as-needed -static-libgcc)
+  # Only the libraries it calls are loaded, whatever the compiler adds;
+  # the few helpers for 64-bit division on 32-bit machines go inside it.
+  target_link_options(suma-diagonala PRIVATE LINKER:-z,now LINKER:--as-needed -static-libgcc)
 endif()
 
 include(GNUInstallDirs)
@@ -76,11 +86,18 @@ set(DEB_MAINTAINER "suma-diagonala developers" CACHE STRING
     "Maintainer of the .deb: a name and <mail address>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-if(STATIC_PROGRAM)
+if(static_pie_links OR static_links)
   # It depends on no library, so it installs whatever the system's C
-  # library. lintian is told why it is static, in the package itself.
+  # library. lintian is told why it is static, in the package itself; it
+  # takes a static PIE for a shared library that loads nothing.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides-static
+  if(static_pie_links)
+    set(static_program_tag "suma-diagonala: shared-library-lacks-prerequisites [usr/bin/suma-diagonala]")
+  else()
+    set(static_program_tag "suma-diagonala: statically-linked-binary [usr/bin/suma-diagonala]")
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/lintian-overrides.in lintian-overrides @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME suma-diagonala)
 else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
