@@ -81,7 +81,8 @@ public:
 	Terminal(const Terminal &) = delete;
 	Terminal &operator=(const Terminal &) = delete;
 
-	// Types keys, as a person would: "\n" is Enter, "\x04" Ctrl+D.
+	// Types keys, as a person would: "\n" is Enter, "\x04" Ctrl+D, "\x7f"
+	// Backspace.
 	void type(const std::string &keys);
 	// What the screen shows next, `count` bytes of it, waiting up to
 	// `within` (fewer if the time ran out).

@@ -444,6 +444,11 @@ const TerminalCase terminal_cases[] = {
 		{"1\n",     "1\na[1][1]="},
 		{"2147483648\n", "2147483648\nsuma-diagonala: elementul a[1][1]: " + out_of_range + "\na[1][1]="},
 		{"2147483647\n", "2147483647\n" + tell_sum + "2147483647"}}, 0},
+	// Backspace erases a typed character before Enter hands the line over.
+	{"TypoErasedWithBackspace", {
+		{"",        ask_order},
+		{"1\n",     "1\na[1][1]="},
+		{"5x\x7f\n", "5x\b \b\n" + tell_sum + "5"}}, 0},
 	// Ctrl+D at the start of a line ends the input, and the run, as ever.
 	{"EndOfInputStillEnds", {
 		{"",        ask_order},
@@ -549,13 +554,69 @@ TEST_P(OwnWindow, StaysUntilEnter)
 INSTANTIATE_TEST_SUITE_P(Window, OwnWindow, testing::ValuesIn(window_cases),
                          [](const auto &info) { return info.param.name; });
 
+// The tables of what a person types, for a driver of another terminal
+// (the web page's, in a browser), as JSON: the terminal's dialogues step by
+// step, and the good input with all that the program writes for it. Bytes
+// outside printable ASCII are written as \u00XX.
+std::string json_text(const std::string &text)
+{
+	std::string json = "\"";
+	for (const unsigned char c : text) {
+		if (c == '"' || c == '\\') {
+			json += '\\';
+			json += static_cast<char>(c);
+		} else if (c < ' ' || c > '~') {
+			const char digits[] = "0123456789abcdef";
+			json += "\\u00";
+			json += digits[c / 16];
+			json += digits[c % 16];
+		} else {
+			json += static_cast<char>(c);
+		}
+	}
+	return json + "\"";
+}
+
+void print_keyboard_tables(std::ostream &out)
+{
+	out << "{\"terminal\": [";
+	const char *case_comma = "\n";
+	for (const TerminalCase &c : terminal_cases) {
+		out << case_comma << "  {\"name\": " << json_text(c.name) << ", \"status\": " << c.status
+		    << ", \"steps\": [";
+		const char *step_comma = "";
+		for (const Keystrokes &step : c.steps) {
+			out << step_comma << "{\"typed\": " << json_text(step.typed)
+			    << ", \"shown\": " << json_text(step.shown) << "}";
+			step_comma = ", ";
+		}
+		out << "]}";
+		case_comma = ",\n";
+	}
+	out << "],\n\"good\": [";
+	case_comma = "\n";
+	for (const GoodCase &c : good_cases) {
+		if (c.only != Only::everywhere)
+			continue;
+		out << case_comma << "  {\"name\": " << json_text(c.name) << ", \"input\": " << json_text(c.input)
+		    << ", \"output\": " << json_text(ask_order + c.element_prompts + tell_sum + c.sum) << "}";
+		case_comma = ",\n";
+	}
+	out << "]}\n";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+	if (argc == 2 && std::string(argv[1]) == "--keyboard-tables") {
+		print_keyboard_tables(std::cout);
+		return 0;
+	}
 	testing::InitGoogleTest(&argc, argv);
 	if (argc < 2 && !GTEST_FLAG_GET(list_tests)) {
-		std::cerr << "usage: " << argv[0] << " [gtest options] program [argument ...]\n";
+		std::cerr << "usage: " << argv[0] << " [gtest options] program [argument ...]\n"
+		          << "       " << argv[0] << " --keyboard-tables\n";
 		return 2;
 	}
 	program_command.assign(argv + 1, argv + argc);

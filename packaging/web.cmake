@@ -1,0 +1,68 @@
+# The web page: the program, compiled to WebAssembly, in a terminal on a
+# page that works opened from its folder (file://) or from any static web
+# host, with nothing from elsewhere; and its zip, with a note on how to open
+# it and the licences. Included by the top CMakeLists.txt.
+
+# Standard input waits for the page's terminal through Asyncify (with no
+# SharedArrayBuffer, which would need a server's headers); the WebAssembly
+# is inside the script, since Chromium does not fetch it from file://; each
+# run is a fresh instance of the program.
+set(web_streams ${CMAKE_CURRENT_SOURCE_DIR}/web/pty-streams.js)
+target_link_options(suma-diagonala PRIVATE
+  -sASYNCIFY "-sASYNCIFY_IMPORTS=['fd_read']" -sEXIT_RUNTIME
+  -sMODULARIZE -sEXPORT_NAME=createProgram -sSINGLE_FILE -sENVIRONMENT=web
+  --js-library ${web_streams})
+set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})
+
+# xterm.js, its fit addon and xterm-pty, as web/package-lock.json pins
+# them, installed here and copied beside the page, with their licences.
+find_program(NPM npm)
+if(NOT NPM)
+  message(FATAL_ERROR "the web page needs npm: apt-get install npm")
+endif()
+set(npm_folder ${CMAKE_CURRENT_BINARY_DIR}/npm)
+set(modules ${npm_folder}/node_modules)
+add_custom_command(OUTPUT ${modules}/.package-lock.json
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${npm_folder}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/package.json
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/package-lock.json ${CMAKE_CURRENT_SOURCE_DIR}/web/.npmrc
+          ${npm_folder}
+  COMMAND ${NPM} ci --prefix ${npm_folder} --omit=dev --ignore-scripts --no-audit --no-fund
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  DEPENDS web/package.json web/package-lock.json
+  COMMENT "npm ci: xterm.js and xterm-pty")
+set(page_files)
+foreach(copy
+    "${modules}/@xterm/xterm/lib/xterm.js:xterm.js"
+    "${modules}/@xterm/xterm/css/xterm.css:xterm.css"
+    "${modules}/@xterm/addon-fit/lib/addon-fit.js:addon-fit.js"
+    "${modules}/xterm-pty/index.js:xterm-pty.js"
+    "${modules}/@xterm/xterm/LICENSE:LICENSE-xterm.txt"
+    "${modules}/@xterm/addon-fit/LICENSE:LICENSE-addon-fit.txt"
+    "${modules}/xterm-pty/LICENSE.txt:LICENSE-xterm-pty.txt")
+  string(REPLACE ":" ";" copy "${copy}")
+  list(GET copy 0 from)
+  list(GET copy 1 to)
+  add_custom_command(OUTPUT ${to} DEPENDS ${modules}/.package-lock.json
+    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to})
+  list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
+endforeach()
+foreach(file index.html page.js)
+  configure_file(web/${file} ${file} COPYONLY)
+  list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(page ALL DEPENDS ${page_files})
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_SYSTEM_NAME web)
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
+# Plain-text notes that any computer's editor shows, Notepad too.
+configure_file(web/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(LICENSE LICENSE.txt NEWLINE_STYLE CRLF)
+install(TARGETS suma-diagonala DESTINATION .)
+install(FILES ${page_files} ${CMAKE_CURRENT_BINARY_DIR}/README.txt
+        ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+
+include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+# Scripts and WebAssembly, which no strip takes.
+set(CPACK_STRIP_FILES OFF)

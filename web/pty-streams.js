@@ -1,0 +1,80 @@
+// The program's standard streams, on the page's pseudo-terminal
+// (Module.pty, a slave of xterm-pty's openpty()). Standard input waits for
+// the terminal through Asyncify, so the page stays live while the program
+// waits for a line; standard output and error go to the same terminal.
+//
+// xterm-pty brings a library of its own for this, but it patches the
+// internals of newer Emscriptens than Debian's 3.1.6. These two functions
+// are all the program needs: every other call keeps Emscripten's own.
+mergeInto(LibraryManager.library, {
+  // What the terminal has handed over but the program has not read yet is
+  // the slave's to keep; the ends of input (Ctrl+D on an empty line) that
+  // came before the program asked are counted here.
+  $PTY_input: {ends: 0, waiting: null, listening: false},
+  // Emscripten 3.1.6 drops the status of a main that has waited through
+  // Asyncify: nothing calls exit() when it returns at last. So once main
+  // has gone to sleep, the run ends with the status it returns.
+  $PTY_input__postset: 'addOnPostRun(function() {' +
+    '  if (Asyncify.currData) Asyncify.whenDone().then(function(status) {' +
+    '    try { exit(status); } catch (e) { if (!(e instanceof ExitStatus)) throw e; }' +
+    '  });' +
+    '});',
+
+  fd_read__deps: ['$PTY_input'],
+  fd_read: function(fd, iov, iovcnt, pnum) {
+    if (fd !== 0) return {{{ cDefine('EBADF') }}};
+    var pty = Module['pty'];
+    if (!PTY_input.listening) {
+      PTY_input.listening = true;
+      // The terminal hands over a line at Enter and what is typed at
+      // Ctrl+D; Ctrl+D on an empty line hands over nothing, the end.
+      pty.onReadable(function() {
+        if (!pty.readable) PTY_input.ends++;
+        var waiting = PTY_input.waiting;
+        PTY_input.waiting = null;
+        if (waiting) waiting();
+      });
+    }
+    return Asyncify.handleSleep(function(wakeUp) {
+      function take() {
+        if (!pty.readable && PTY_input.ends === 0) {
+          PTY_input.waiting = take;
+          if (Module['onWaitForInput']) Module['onWaitForInput']();
+          return;
+        }
+        // musl's stdio reads into two buffers at once, the first of which
+        // may be empty: they are filled in order, and what does not fit
+        // stays with the terminal for the next read.
+        var count = 0;
+        if (pty.readable) {
+          for (var k = 0; k < iovcnt; k++) {
+            var at = {{{ makeGetValue('iov', 'k * 8', 'i32') }}};
+            var length = {{{ makeGetValue('iov', 'k * 8 + 4', 'i32') }}};
+            var bytes = pty.read(length);
+            HEAPU8.set(bytes, at);
+            count += bytes.length;
+            if (bytes.length < length) break;
+          }
+        } else {
+          PTY_input.ends--;
+        }
+        {{{ makeSetValue('pnum', 0, 'count', 'i32') }}};
+        wakeUp(0);
+      }
+      take();
+    });
+  },
+
+  fd_write: function(fd, iov, iovcnt, pnum) {
+    if (fd !== 1 && fd !== 2) return {{{ cDefine('EBADF') }}};
+    var bytes = [];
+    for (var k = 0; k < iovcnt; k++) {
+      var at = {{{ makeGetValue('iov', 'k * 8', 'i32') }}};
+      var length = {{{ makeGetValue('iov', 'k * 8 + 4', 'i32') }}};
+      for (var b = 0; b < length; b++) bytes.push(HEAPU8[at + b]);
+    }
+    Module['pty'].write(bytes);
+    {{{ makeSetValue('pnum', 0, 'bytes.length', 'i32') }}};
+    return 0;
+  },
+});
