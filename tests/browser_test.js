@@ -107,14 +107,15 @@ async function runAgain(page) {
 // screen must then show all that the steps so far have shown.
 async function terminalDialogue(page, dialogue) {
 	let shown = '';
+	let lines = [];
 	for (const step of dialogue.steps) {
 		const {waits} = await programState(page);
 		if (step.typed !== '') await type(page, step.typed);
 		shown += step.shown;
-		const lines = step.typed === '' ? await settleFirst(page) : await settle(page, waits);
+		lines = step.typed === '' ? await settleFirst(page) : await settle(page, waits);
 		compare(lines, linesOf(shown), `after typing ${JSON.stringify(step.typed)}`);
 	}
-	return dialogue.status;
+	return {status: dialogue.status, screen: lines};
 }
 
 // The screen at the start, once the program waits for the first time.
@@ -139,7 +140,7 @@ async function goodDialogue(page, dialogue) {
 		read = Math.min(read + words, prompts.length - 1);
 		compare(await settle(page, waits), linesOf(expected), `after typing ${JSON.stringify(line)}`);
 	}
-	return 0;
+	return {status: 0};
 }
 
 // What a person can type at a keyboard: printable ASCII and Enter, in
@@ -182,7 +183,7 @@ async function testFolder(browser, folder) {
 	for (const [k, dialogue] of dialogues.entries()) {
 		if (k > 0) await runAgain(page);
 		try {
-			const status = await dialogue.run();
+			const {status, screen} = await dialogue.run();
 			const state = await programState(page);
 			if (state.status !== String(status)) {
 				throw new Error(`the program ended with status ${state.status}, not ${status}`);
@@ -192,6 +193,8 @@ async function testFolder(browser, folder) {
 				throw new Error(`the page says "${ended}" at the end`);
 			}
 			console.log(`ok      ${folder}: ${dialogue.name}`);
+			// What a person sees at the end of a dialogue typed step by step.
+			if (screen) for (const line of [...screen, ended]) console.log(`        | ${line}`);
 		} catch (error) {
 			failed++;
 			console.log(`FAILED  ${folder}: ${dialogue.name}: ${error.message}`);
