@@ -464,7 +464,7 @@ private:
 		return put_index(put_index(at, i), j);
 	}
 
-	// "[2]" for the row or column counted 1 from 0.
+	// "[2]" for the row or column of index 1: people count from 1.
 	static char *put_index(char *at, std::int32_t index)
 	{
 		static_assert(max_order <= 99, "room for two digits in each of row and column");
