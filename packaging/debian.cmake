@@ -14,18 +14,23 @@ target_link_options(suma-diagonala PRIVATE LINKER:-z,relro)
 # asks for glibc 2.34, and Debian 11 has 2.31. A static PIE keeps the
 # program's addresses random; Debian's armel, which builds the armhf
 # program, has no start file for one, so that program is plainly static.
-# A build that can link neither, under the sanitizers say, loads the C
-# library at start.
-include(CheckLinkerFlag)
-check_linker_flag(CXX -static-pie static_pie_links)
-if(NOT static_pie_links)
-  check_linker_flag(CXX -static static_links)
-endif()
-if(static_pie_links)
-  set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
-  target_link_options(suma-diagonala PRIVATE -static-pie LINKER:-z,now)
-elseif(static_links)
-  target_link_options(suma-diagonala PRIVATE -static)
+# The sanitizers' runtime needs the C library loaded at start.
+option(STATIC_PROGRAM "Link the program statically, C library and all, as the packages need" ON)
+if(STATIC_PROGRAM)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -static-pie static_pie_links)
+  if(NOT static_pie_links)
+    check_linker_flag(CXX -static static_links)
+  endif()
+  if(static_pie_links)
+    set_property(TARGET suma-diagonala PROPERTY POSITION_INDEPENDENT_CODE ON)
+    target_link_options(suma-diagonala PRIVATE -static-pie LINKER:-z,now)
+  elseif(static_links)
+    target_link_options(suma-diagonala PRIVATE -static)
+  else()
+    message(FATAL_ERROR "a static program needs the static C library (Debian's libc6-dev has it),"
+                        " or configure with -DSTATIC_PROGRAM=OFF")
+  endif()
 else()
   include(CheckPIESupported)
   check_pie_supported()
@@ -86,7 +91,7 @@ set(DEB_MAINTAINER "suma-diagonala developers" CACHE STRING
     "Maintainer of the .deb: a name and <mail address>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-if(static_pie_links OR static_links)
+if(STATIC_PROGRAM)
   # It depends on no library, so it installs whatever the system's C
   # library. lintian is told why it is static, in the package itself; it
   # takes a static PIE for a shared library that loads nothing.
