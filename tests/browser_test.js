@@ -59,7 +59,8 @@ async function programState(page) {
 }
 
 // Waits until the program has taken what was typed and waits again, or has
-// ended, and the screen has stopped changing.
+// ended, and the screen has stopped changing. At the start, `waitsBefore`
+// is 0: the program's first wait.
 async function settle(page, waitsBefore) {
 	await page.waitForFunction(
 		(selector, before) => {
@@ -112,15 +113,10 @@ async function terminalDialogue(page, dialogue) {
 		const {waits} = await programState(page);
 		if (step.typed !== '') await type(page, step.typed);
 		shown += step.shown;
-		lines = step.typed === '' ? await settleFirst(page) : await settle(page, waits);
+		lines = step.typed === '' ? await settle(page, 0) : await settle(page, waits);
 		compare(lines, linesOf(shown), `after typing ${JSON.stringify(step.typed)}`);
 	}
 	return {status: dialogue.status, screen: lines};
-}
-
-// The screen at the start, once the program waits for the first time.
-async function settleFirst(page) {
-	return settle(page, 0);
 }
 
 // Good input, typed a line at a time with Enter after each. The program
@@ -131,7 +127,7 @@ async function goodDialogue(page, dialogue) {
 	const prompts = dialogue.output.match(/^Matricea patratica de ordin |a\[\d+\]\[\d+\]=|Suma .*$/g);
 	let expected = prompts[0];
 	let read = 0;
-	compare(await settleFirst(page), linesOf(expected), 'at the start');
+	compare(await settle(page, 0), linesOf(expected), 'at the start');
 	for (const line of dialogue.input.replace(/\n$/, '').split('\n')) {
 		const {waits} = await programState(page);
 		await type(page, line + '\n');
