@@ -14,9 +14,16 @@ target_link_options(suma-diagonala PRIVATE LINKER:-z,relro)
 # asks for glibc 2.34, and Debian 11 has 2.31. A static PIE keeps the
 # program's addresses random; Debian's armel, which builds the armhf
 # program, has no start file for one, so that program is plainly static.
-# The sanitizers' runtime needs the C library loaded at start.
+# The sanitizers' runtime needs the C library loaded at start: a build that
+# asks for a sanitizer is linked dynamically, and says so.
 option(STATIC_PROGRAM "Link the program statically, C library and all, as the packages need" ON)
-if(STATIC_PROGRAM)
+set(link_static ${STATIC_PROGRAM})
+if(link_static AND "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize=")
+  message(STATUS "A sanitizer is asked for: the program loads the C library at start, "
+                 "as with -DSTATIC_PROGRAM=OFF, since the sanitizers' runtime needs it")
+  set(link_static OFF)
+endif()
+if(link_static)
   include(CheckLinkerFlag)
   check_linker_flag(CXX -static-pie static_pie_links)
   if(NOT static_pie_links)
@@ -91,7 +98,7 @@ set(DEB_MAINTAINER "suma-diagonala developers" CACHE STRING
     "Maintainer of the .deb: a name and <mail address>")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-if(STATIC_PROGRAM)
+if(link_static)
   # It depends on no library, so it installs whatever the system's C
   # library. lintian is told why it is static, in the package itself; it
   # takes a static PIE for a shared library that loads nothing.
