@@ -1,52 +1,214 @@
 // The web page in a real browser, as a person meets it: it opens each
 // folder's index.html from file://, types the suite's keyboard tables at
-// the page's terminal one key after another, and reads the screen back from
-// the DOM, line by line. A request that leaves the page's folder fails the
-// test, and so does any error the page reports.
+// the page's terminal one key after another, pastes and copies with the
+// keys a person presses, interrupts a run with Ctrl+C, and, where the
+// browser can be a tablet, taps the terminal and sends text as soft
+// keyboards do. It reads the screen back from the DOM, line by line. A
+// request that leaves the page's folder fails the test, and so does any
+// error the page reports (where the driver tells them).
 //
-// usage: node browser_test.js CHROMIUM TABLES.json FOLDER...
+// usage: node browser_test.js ENGINE BROWSER TABLES.json FOLDER...
+//   ENGINE: chromium or firefox, driven by puppeteer-core, BROWSER being
+//   the browser's program; or webkit, driven through W3C WebDriver,
+//   BROWSER being WebKitWebDriver, which starts WebKitGTK's MiniBrowser on
+//   $DISPLAY
 //   TABLES.json: what `suma-diagonala-tests --keyboard-tables` writes
-//   needs puppeteer-core (web/package.json) where node finds it
+//   needs puppeteer-core and axe-core (web/package.json) where node finds them
 'use strict';
 
+const childProcess = require('child_process');
 const fs = require('fs');
+const net = require('net');
 const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
-const puppeteer = require('puppeteer-core');
 
-const [chromium, tablesFile, ...folders] = process.argv.slice(2);
-if (!chromium || !tablesFile || folders.length === 0) {
-	console.error('usage: node browser_test.js CHROMIUM TABLES.json FOLDER...');
+const [engine, program, tablesFile, ...folders] = process.argv.slice(2);
+if (!['chromium', 'firefox', 'webkit'].includes(engine) || !program || !tablesFile || folders.length === 0) {
+	console.error('usage: node browser_test.js chromium|firefox|webkit BROWSER TABLES.json FOLDER...');
 	process.exit(2);
 }
 const tables = JSON.parse(fs.readFileSync(tablesFile, 'latin1'));
 
 const patience = 30000;
 const terminal = '#terminal';
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Chromium and Firefox, through puppeteer-core: it downloads no browser.
+class Puppeteer {
+	static async launch() {
+		const puppeteer = require('puppeteer-core');
+		const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
+		// Chromium reaches for Google's services at start unless told not
+		// to; this machine's network refuses them.
+		const browser = await puppeteer.launch(engine === 'firefox'
+			? {browser: 'firefox', executablePath: program, headless: true, userDataDir: profile}
+			: {executablePath: program, headless: true, userDataDir: profile,
+				args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+					'--disable-background-networking', '--disable-component-update', '--disable-sync']});
+		return new Puppeteer(browser, profile);
+	}
+	constructor(browser, profile) {
+		this.browser = browser;
+		this.profile = profile;
+	}
+	version() { return this.browser.version(); }
+	async open(folderUrl, problems) {
+		this.page = await this.browser.newPage();
+		// Wide and tall enough that no line of a dialogue wraps or scrolls away.
+		await this.page.setViewport({width: 2000, height: 1000});
+		this.page.on('request', (request) => {
+			// The program's WebAssembly is inside its script, as a data: URL.
+			const url = request.url();
+			if (!url.startsWith(folderUrl) && !url.startsWith('data:')) problems.push(`request outside the folder: ${url}`);
+		});
+		this.page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+		this.page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+		this.page.on('console', (message) => {
+			if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+		});
+	}
+	async goto(url) { await this.page.goto(url); }
+	evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+	// A touch screen, as a tablet's; and a tap on it.
+	async touchScreen() { await this.page.setViewport({width: 2000, height: 1000, isMobile: true, hasTouch: true}); }
+	async tap(selector) { await this.page.tap(selector); }
+	// Chromium's own protocol, for what a soft keyboard sends.
+	async cdp(method, params) {
+		if (!this.session) this.session = await this.page.createCDPSession();
+		return this.session.send(method, params);
+	}
+	async addScript(file) { await this.page.addScriptTag({path: file}); }
+	async click(selector) { await this.page.click(selector); }
+	async doubleClick(x, y) { await this.page.mouse.click(x, y, {count: 2}); }
+	// A key, with modifiers held: 'Enter', 'Backspace', 'Insert', or one
+	// character.
+	async press(key, modifiers = []) {
+		for (const modifier of modifiers) await this.page.keyboard.down(modifier);
+		await this.page.keyboard.press(key);
+		for (const modifier of [...modifiers].reverse()) await this.page.keyboard.up(modifier);
+	}
+	async close() {
+		await this.browser.close();
+		fs.rmSync(this.profile, {recursive: true, force: true});
+	}
+}
+
+// WebKitGTK, through its own W3C WebDriver server; its MiniBrowser needs
+// --automation to be driven.
+class WebDriver {
+	static async launch() {
+		const port = await freePort();
+		const server = childProcess.spawn(program, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'inherit']});
+		const driver = new WebDriver(`http://127.0.0.1:${port}`, server);
+		for (let waited = 0; ; waited += 100) {
+			try {
+				if ((await driver.command('GET', '/status')).ready) break;
+			} catch (error) {
+				if (waited > patience) throw error;
+			}
+			await sleep(100);
+		}
+		const session = await driver.command('POST', '/session', {capabilities: {alwaysMatch: {
+			'webkitgtk:browserOptions': {args: ['--automation']}}}});
+		driver.session = `/session/${session.sessionId}`;
+		driver.capabilities = session.capabilities;
+		// As wide and tall as the other browsers' pages.
+		await driver.command('POST', `${driver.session}/window/rect`, {x: 0, y: 0, width: 2000, height: 1000});
+		return driver;
+	}
+	constructor(base, server) {
+		this.base = base;
+		this.server = server;
+	}
+	async command(method, where, body) {
+		const response = await fetch(this.base + where, {method, headers: {'Content-Type': 'application/json'},
+			body: body === undefined ? undefined : JSON.stringify(body)});
+		const answer = await response.json();
+		if (!response.ok) throw new Error(`WebDriver ${method} ${where}: ${JSON.stringify(answer.value)}`);
+		return answer.value;
+	}
+	version() { return Promise.resolve(`${this.capabilities.browserName} ${this.capabilities.browserVersion}`); }
+	async open() {}
+	goto(url) { return this.command('POST', `${this.session}/url`, {url}); }
+	async addScript(file) { await this.evaluate(fs.readFileSync(file, 'utf8') + '\n;0'); }
+	evaluate(fn, ...args) {
+		return this.command('POST', `${this.session}/execute/sync`, {script: `return (${fn}).apply(null, arguments);`, args});
+	}
+	async click(selector) {
+		const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: selector});
+		await this.command('POST', `${this.session}/element/${Object.values(found)[0]}/click`, {});
+	}
+	async doubleClick(x, y) {
+		const click = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
+		await this.actions({type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'},
+			actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'}, ...click, ...click]});
+	}
+	async press(key, modifiers = []) {
+		const code = (name) => WebDriver.keys[name] || name;
+		const down = (name) => ({type: 'keyDown', value: code(name)});
+		const up = (name) => ({type: 'keyUp', value: code(name)});
+		await this.actions({type: 'key', id: 'keyboard', actions: [
+			...modifiers.map(down), down(key), up(key), ...[...modifiers].reverse().map(up)]});
+	}
+	async actions(source) {
+		await this.command('POST', `${this.session}/actions`, {actions: [source]});
+		await this.command('DELETE', `${this.session}/actions`);
+	}
+	async close() {
+		await this.command('DELETE', this.session).catch(() => {});
+		this.server.kill();
+	}
+}
+// WebDriver's codes for the keys that are not characters.
+WebDriver.keys = {Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Backspace: '\uE003', Insert: '\uE016'};
+
+function freePort() {
+	return new Promise((resolve, reject) => {
+		const server = net.createServer();
+		server.on('error', reject);
+		server.listen(0, '127.0.0.1', () => {
+			const {port} = server.address();
+			server.close(() => resolve(port));
+		});
+	});
+}
+
+// Waits until fn, run in the page, answers something true, and gives that.
+async function until(browser, what, fn, ...args) {
+	for (const started = Date.now(); ;) {
+		const answer = await browser.evaluate(fn, ...args);
+		if (answer) return answer;
+		if (Date.now() - started > patience) throw new Error(`waited ${patience} ms for ${what}`);
+		await sleep(20);
+	}
+}
 
 // The screen's lines as the DOM holds them: the terminal's rows, each
 // without the blanks that end it (a screen cannot tell them from empty
 // cells), and no empty rows after the last line of text.
-async function screenLines(page) {
-	return page.$$eval('.xterm-rows > div', (rows) => {
-		const lines = rows.map((row) => row.textContent.replace(/[\s\u00a0]+$/, ''));
+function screenLines(browser) {
+	return browser.evaluate(() => {
+		const rows = [...document.querySelectorAll('.xterm-rows > div')];
+		const lines = rows.map((row) => row.textContent.replace(/\u00a0/g, ' ').replace(/\s+$/, ''));
 		while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
 		return lines;
 	});
 }
 
 // The same for a text that the program and the echo write, as a terminal
-// shows it: a backspace moves back over the character before it.
+// shows it: a backspace moves back over the character before it, and a
+// tab on to the next multiple of 8 columns.
 function linesOf(text) {
 	const lines = text.split('\n').map((written) => {
 		const cells = [];
 		let column = 0;
 		for (const c of written) {
 			if (c === '\b') column = Math.max(0, column - 1);
-			else cells[column++] = c;
+			else if (c === '\t') column = (Math.floor(column / 8) + 1) * 8;
+			else cells[column++] = c === '\u00a0' ? ' ' : c;
 		}
-		return cells.join('').replace(/\s+$/, '');
+		return Array.from(cells, (cell) => cell || ' ').join('').replace(/\s+$/, '');
 	});
 	while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
 	return lines;
@@ -54,24 +216,28 @@ function linesOf(text) {
 
 // How many times the program has waited for input, and its exit status
 // once it has ended.
-async function programState(page) {
-	return page.$eval(terminal, (screen) => ({waits: Number(screen.dataset.waits), status: screen.dataset.status}));
+function programState(browser) {
+	return browser.evaluate((selector) => {
+		const screen = document.querySelector(selector);
+		return {waits: Number(screen.dataset.waits), status: screen.dataset.status};
+	}, terminal);
 }
 
-// Waits until the program has taken what was typed and waits again, or has
+// Waits until the program has taken what was given and waits again, or has
 // ended, and the screen has stopped changing. At the start, `waitsBefore`
-// is 0: the program's first wait.
-async function settle(page, waitsBefore) {
-	await page.waitForFunction(
-		(selector, before) => {
+// is 0: the program's first wait. With `waitsBefore` null, nothing is
+// awaited but a still screen: the program goes on waiting as it was.
+async function settle(browser, waitsBefore) {
+	if (waitsBefore !== null) {
+		await until(browser, 'the program to take the input', (selector, before) => {
 			const screen = document.querySelector(selector);
 			return Number(screen.dataset.waits) > before || screen.dataset.status !== undefined;
-		},
-		{timeout: patience}, terminal, waitsBefore);
-	let lines = await screenLines(page);
+		}, terminal, waitsBefore);
+	}
+	let lines = await screenLines(browser);
 	for (let same = 0; same < 3;) {
-		await new Promise((resolve) => setTimeout(resolve, 50));
-		const now = await screenLines(page);
+		await sleep(50);
+		const now = await screenLines(browser);
 		same = JSON.stringify(now) === JSON.stringify(lines) ? same + 1 : 0;
 		lines = now;
 	}
@@ -80,61 +246,155 @@ async function settle(page, waitsBefore) {
 
 // Types keys as a person does: "\n" is Enter, "\x04" is Ctrl+D, "\x7f"
 // is Backspace.
-async function type(page, keys) {
+async function type(browser, keys) {
 	for (const key of keys) {
-		if (key === '\n') {
-			await page.keyboard.press('Enter');
-		} else if (key === '\x7f') {
-			await page.keyboard.press('Backspace');
-		} else if (key === '\x04') {
-			await page.keyboard.down('Control');
-			await page.keyboard.press('KeyD');
-			await page.keyboard.up('Control');
-		} else {
-			await page.keyboard.type(key);
-		}
+		if (key === '\n') await browser.press('Enter');
+		else if (key === '\x7f') await browser.press('Backspace');
+		else if (key === '\x04') await browser.press('d', ['Control']);
+		else await browser.press(key);
 	}
 }
 
-// Starts a fresh run with the page's own button, as a person would after
-// the last one ended.
-async function runAgain(page) {
-	await page.click('#again');
-	await page.waitForFunction(
-		(selector) => document.querySelector(selector).dataset.status === undefined, {timeout: patience}, terminal);
+// Puts a text on the browser's clipboard as a person does, with the
+// browser's own Ctrl+C on a selected field, which then goes; and gives
+// the terminal back the focus.
+async function putOnClipboard(browser, text) {
+	await browser.evaluate((text) => {
+		const field = document.createElement('textarea');
+		field.id = 'clipboard-source';
+		field.value = text;
+		document.body.append(field);
+		field.focus();
+		field.select();
+	}, text);
+	await browser.press('c', ['Control']);
+	await browser.evaluate(() => document.getElementById('clipboard-source').remove());
+	await browser.click(terminal);
 }
 
-// A dialogue of the terminal's table: each step types its keys and the
-// screen must then show all that the steps so far have shown.
-async function terminalDialogue(page, dialogue) {
+// The clipboard's text, as a Ctrl+V into a field of its own takes it.
+async function clipboardText(browser) {
+	await browser.evaluate(() => {
+		const field = document.createElement('textarea');
+		field.id = 'clipboard-target';
+		document.body.append(field);
+		field.focus();
+	});
+	await browser.press('v', ['Control']);
+	const text = await browser.evaluate(() => document.getElementById('clipboard-target').value);
+	await browser.evaluate(() => document.getElementById('clipboard-target').remove());
+	await browser.click(terminal);
+	return text;
+}
+
+// Double-clicks the first word of the screen's first line, which selects
+// it.
+async function selectFirstWord(browser) {
+	const {x, y} = await browser.evaluate(() => {
+		const row = document.querySelector('.xterm-rows > div');
+		const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
+		const text = walker.nextNode();
+		const range = document.createRange();
+		range.setStart(text, 1);
+		range.setEnd(text, 2);
+		const box = range.getBoundingClientRect();
+		return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+	});
+	await browser.doubleClick(x, y);
+}
+
+// What a person does at the page, step by step, beside typing: each
+// returns whether the program is to take something from it.
+const actions = {
+	async typed(browser, step) {
+		await type(browser, step.typed);
+		return step.typed !== '';
+	},
+	// Pastes through the clipboard with the keys of the step.
+	async pasted(browser, step) {
+		await putOnClipboard(browser, step.pasted);
+		await browser.press(step.keys[step.keys.length - 1], step.keys.slice(0, -1));
+		return step.takes !== false;
+	},
+	// A paste event, with the text that the clipboard holds, given to the
+	// terminal's input field as the browser gives it at a paste.
+	async pasteEvent(browser, step) {
+		await browser.evaluate((text) => {
+			const clipboard = new DataTransfer();
+			clipboard.setData('text/plain', text);
+			document.activeElement.dispatchEvent(new ClipboardEvent('paste', {clipboardData: clipboard, bubbles: true, cancelable: true}));
+		}, step.pasteEvent);
+		return true;
+	},
+	// Selects the first word and copies it with the keys of the step: the
+	// program goes on waiting, and the clipboard holds the word, not what
+	// it held before.
+	async copied(browser, step) {
+		await putOnClipboard(browser, '(before the copy)');
+		await selectFirstWord(browser);
+		await browser.press(step.keys[step.keys.length - 1], step.keys.slice(0, -1));
+		const copied = await clipboardText(browser);
+		if (copied !== step.copied) throw new Error(`the clipboard holds ${JSON.stringify(copied)}, not ${JSON.stringify(step.copied)}`);
+		return false;
+	},
+	// A tap on the terminal, from elsewhere: it must have the focus then,
+	// which opens a tablet's keyboard.
+	async tapped(browser) {
+		await browser.evaluate(() => document.activeElement.blur());
+		await browser.tap(terminal);
+		const focused = await browser.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea'));
+		if (!focused) throw new Error('the tap did not give the terminal the focus');
+		return false;
+	},
+	// Text given as the step's kind of soft keyboard gives it, a character
+	// at a time or, as dictation does, a line at once; its Enter is a key.
+	async soft(browser, step) {
+		const text = step.soft.replace(/\n$/, '');
+		for (const piece of step.sends === 'dictation' ? [text] : [...text]) {
+			await softKeyboards[step.sends](browser, piece);
+		}
+		if (step.soft.endsWith('\n')) await browser.press('Enter');
+		return true;
+	},
+	// Keys pressed as they are, Ctrl+C with nothing selected among them.
+	async pressed(browser, step) {
+		await browser.press(step.keys[step.keys.length - 1], step.keys.slice(0, -1));
+		return step.takes !== false;
+	},
+};
+
+// A dialogue: each step types, pastes, copies or presses, and the screen
+// must then show all that the steps so far have shown.
+async function dialogue(browser, steps, status) {
 	let shown = '';
 	let lines = [];
-	for (const step of dialogue.steps) {
-		const {waits} = await programState(page);
-		if (step.typed !== '') await type(page, step.typed);
+	for (const step of steps) {
+		const {waits} = await programState(browser);
+		const kind = Object.keys(actions).find((name) => name in step);
+		const takes = await actions[kind](browser, step);
 		shown += step.shown;
-		lines = step.typed === '' ? await settle(page, 0) : await settle(page, waits);
-		compare(lines, linesOf(shown), `after typing ${JSON.stringify(step.typed)}`);
+		lines = await settle(browser, kind === 'typed' && step.typed === '' ? 0 : takes ? waits : null);
+		compare(lines, linesOf(shown), `after ${kind} ${JSON.stringify(step[kind])}`);
 	}
-	return {status: dialogue.status, screen: lines};
+	return {status, screen: lines};
 }
 
 // Good input, typed a line at a time with Enter after each. The program
 // writes one prompt before each number it reads and the sum after the
 // last, so after each line the screen has grown by that line's echo and
 // one prompt for each of its words.
-async function goodDialogue(page, dialogue) {
-	const prompts = dialogue.output.match(/^Matricea patratica de ordin |a\[\d+\]\[\d+\]=|Suma .*$/g);
+async function goodDialogue(browser, input) {
+	const prompts = input.output.match(/^Matricea patratica de ordin |a\[\d+\]\[\d+\]=|Suma .*$/g);
 	let expected = prompts[0];
 	let read = 0;
-	compare(await settle(page, 0), linesOf(expected), 'at the start');
-	for (const line of dialogue.input.replace(/\n$/, '').split('\n')) {
-		const {waits} = await programState(page);
-		await type(page, line + '\n');
+	compare(await settle(browser, 0), linesOf(expected), 'at the start');
+	for (const line of input.input.replace(/\n$/, '').split('\n')) {
+		const {waits} = await programState(browser);
+		await type(browser, line + '\n');
 		const words = line.split(' ').filter((word) => word !== '').length;
 		expected += line + '\n' + prompts.slice(read + 1, read + 1 + words).join('');
 		read = Math.min(read + words, prompts.length - 1);
-		compare(await settle(page, waits), linesOf(expected), `after typing ${JSON.stringify(line)}`);
+		compare(await settle(browser, waits), linesOf(expected), `after typing ${JSON.stringify(line)}`);
 	}
 	return {status: 0};
 }
@@ -145,6 +405,164 @@ function typeable(input) {
 	return /^[ -~\n]*$/.test(input) && input.split('\n').every((line) => line.length <= 100);
 }
 
+// What each kind of soft keyboard sends for a piece of text, through
+// Chromium's protocol: bare input events (insertText), key code 229 around
+// them, or a composition that is then committed.
+const softKeyboards = {
+	insertText: (browser, text) => browser.cdp('Input.insertText', {text}),
+	dictation: (browser, text) => browser.cdp('Input.insertText', {text}),
+	async keyCode229(browser, text) {
+		const key = {windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified'};
+		await browser.cdp('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...key});
+		await browser.cdp('Input.insertText', {text});
+		await browser.cdp('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
+	},
+	// xterm.js hands over a committed composition a moment later; the next
+	// one comes no sooner than a person's next key.
+	async composition(browser, text) {
+		await browser.cdp('Input.imeSetComposition', {text, selectionStart: text.length, selectionEnd: text.length});
+		await browser.cdp('Input.insertText', {text});
+		await sleep(50);
+	},
+};
+
+const order = 'Matricea patratica de ordin ';
+const sum = 'Suma elementelor de pe diagonala principala este ';
+const ended = (status) => `Programul s-a incheiat (starea de iesire ${status}).`;
+const interrupted = 'Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).';
+const megabyte = 'x'.repeat(1 << 20);
+
+// Pasting, copying and Ctrl+C, in every browser. Each row's steps are
+// taken in order; the screen must show what they have shown so far, and
+// the run must end with the status and the page's closing line.
+const clipboardTable = [
+	{name: 'a spreadsheet block (tabs, CR LF) pasted with Ctrl+V', ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{typed: '3\n', shown: '3\na[1][1]='},
+		{pasted: '1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n', keys: ['Control', 'v'],
+			shown: '1\t2\t3\na[1][2]=a[1][3]=a[2][1]=4\t5\t6\na[2][2]=a[2][3]=a[3][1]=7\t8\t9\na[3][2]=a[3][3]=' + sum + '15'}]},
+	{name: 'one line pasted with Ctrl+Shift+V', ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{pasted: '2 5 1 7 3\n', keys: ['Control', 'Shift', 'v'],
+			shown: '2 5 1 7 3\na[1][1]=a[1][2]=a[2][1]=a[2][2]=' + sum + '8'}]},
+	// WebKitGTK pastes nothing at Shift+Insert from its WebDriver, not even
+	// into a plain text field; Safari's keyboards have no Insert key.
+	{name: 'one line pasted with Shift+Insert', ends: ended(0), engines: ['chromium', 'firefox'], steps: [
+		{typed: '', shown: order},
+		{pasted: '1 -4\n', keys: ['Shift', 'Insert'], shown: '1 -4\na[1][1]=' + sum + '-4'}]},
+	{name: 'a paste with no line end waits for Enter, and typing goes on after it', ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{pasted: '1', keys: ['Control', 'v'], takes: false, shown: '1'},
+		{typed: '\n', shown: '\na[1][1]='},
+		{pasted: '2', keys: ['Control', 'v'], takes: false, shown: '2'},
+		{typed: '5\n', shown: '5\n' + sum + '25'}]},
+	{name: 'a Unicode minus pasted makes a word, asked for again', ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{pasted: '\u22125\n', keys: ['Control', 'v'],
+			shown: '\u22125\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
+		{typed: '7\n', shown: '7\n' + sum + '7'}]},
+	// WebKit's own copy, which puts the text on the clipboard here, makes a
+	// non-breaking space a space.
+	{name: 'a non-breaking space pasted makes one word, asked for again', ends: ended(0), engines: ['chromium', 'firefox'], steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{pasted: '1\u00a0000\n', keys: ['Control', 'v'],
+			shown: '1\u00a0000\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
+		{typed: '7\n', shown: '7\n' + sum + '7'}]},
+	// The browsers' own copy drops a NUL, so the clipboard gets one only
+	// from another program: the paste event the browser then gives the page
+	// is given here as it is. Firefox gives such a made event no text.
+	{name: 'a NUL pasted inside a number makes a word that is not one, asked for again', ends: ended(0),
+		engines: ['chromium', 'webkit'], steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{pasteEvent: '1\u00002\n',
+			shown: '1^@2\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
+		{typed: '7\n', shown: '7\n' + sum + '7'}]},
+	{name: 'Ctrl+C with a word selected copies it, and Ctrl+V pastes it back', ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{copied: 'Matricea', keys: ['Control', 'c'], shown: ''},
+		{copied: 'Matricea', keys: ['Control', 'Shift', 'c'], shown: ''},
+		{pasted: 'Matricea\n', keys: ['Control', 'v'],
+			shown: 'Matricea\nsuma-diagonala: ordinul: nu este un numar intreg\n' + order},
+		{typed: '0\n', shown: '0\n' + sum + '0'}]},
+	{name: 'Ctrl+C with nothing selected interrupts the run', ends: interrupted, steps: [
+		{typed: '', shown: order},
+		{typed: '2\n5', shown: '2\na[1][1]=5'},
+		{pressed: 'Ctrl+C', keys: ['Control', 'c'], shown: '^C'}]},
+	{name: 'after the end, Ctrl+V and Ctrl+C change nothing', ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{typed: '0\n', shown: '0\n' + sum + '0'},
+		{pasted: '5\n', keys: ['Control', 'v'], takes: false, shown: ''},
+		{pressed: 'Ctrl+C', keys: ['Control', 'c'], takes: false, shown: ''}]},
+];
+
+// A tablet's keyboard, in Chromium as a touch screen: a tap gives the
+// terminal the focus, then each kind of soft keyboard types one dialogue.
+const softKeyboardTable = Object.keys(softKeyboards).map((sends) => ({
+	name: `a tap, then a soft keyboard that sends ${sends === 'dictation' ? 'a line at once (dictation)' : sends}`,
+	ends: ended(0), steps: [
+		{typed: '', shown: order},
+		{tapped: true, shown: ''},
+		{soft: '2\n', sends, shown: '2\na[1][1]='},
+		{soft: '5 1\n', sends, shown: '5 1\na[1][2]=a[2][1]='},
+		{soft: '7 3\n', sends, shown: '7 3\na[2][2]=' + sum + '8'}]}));
+
+// Pastes too large for the screen: only how it ends is compared.
+const largePastes = [
+	{name: '1 MB of text pasted is one word, asked for again, and typing goes on', status: 0, steps: [
+		{typed: '1\n'},
+		{pasted: megabyte + '\n', keys: ['Control', 'v']},
+		{typed: '5\n'}],
+	last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
+];
+
+// How long the first prompt takes to be on screen from the start of
+// navigation, the median of five loads: a benchmark, printed, never a test.
+async function firstPrompt(browser, url) {
+	const times = [];
+	for (let k = 0; k < 5; k++) {
+		await browser.goto(url);
+		times.push(Math.round(await browser.evaluate(() => new Promise((resolve) => {
+			const look = () => {
+				const rows = document.querySelector('.xterm-rows');
+				if (rows && rows.textContent.includes('Matricea')) resolve(performance.now());
+				else setTimeout(look, 5);
+			};
+			look();
+		}))));
+	}
+	const median = [...times].sort((a, b) => a - b)[2];
+	console.log(`first prompt on screen, ${engine}: median ${median} ms of 5 loads (${times.join(', ')} ms)`);
+}
+
+// One look in every browser: the terminal's font in rows of one height,
+// and the dark scroll bars of a dark page, where Firefox would draw a light
+// one beside the terminal.
+async function look(browser) {
+	const {row, scheme} = await browser.evaluate(() => ({
+		row: document.querySelector('.xterm-rows > div').getBoundingClientRect().height,
+		scheme: getComputedStyle(document.documentElement).colorScheme}));
+	console.log(`look, ${engine}: rows ${row} px high, color scheme ${scheme}`);
+	return row === 21 && scheme === 'dark' ? 0 : 1;
+}
+
+// axe-core's rules, best practices included, on the page as a dialogue
+// leaves it: the number of rules broken, each named.
+async function accessibility(browser) {
+	await browser.addScript(require.resolve('axe-core/axe.min.js'));
+	const result = await browser.evaluate(async () => {
+		// axe would fetch the style sheets itself, which file:// refuses.
+		const found = await axe.run(document, {preload: false});
+		return {version: axe.version, passes: found.passes.length,
+			violations: found.violations.map((rule) => `${rule.id} (${rule.nodes.length} nodes): ${rule.help}`)};
+	});
+	for (const violation of result.violations) console.log(`FAILED  axe-core: ${violation}`);
+	console.log(`axe-core ${result.version}: ${result.violations.length} rules broken, ${result.passes} rules kept`);
+	return result.violations.length;
+}
+
 function compare(actual, expected, when) {
 	if (JSON.stringify(actual) !== JSON.stringify(expected)) {
 		throw new Error(`${when}, the screen shows\n${actual.join('\n')}\ninstead of\n${expected.join('\n')}`);
@@ -152,76 +570,81 @@ function compare(actual, expected, when) {
 }
 
 async function testFolder(browser, folder) {
-	const page = await browser.newPage();
-	// Wide and tall enough that no line of a dialogue wraps or scrolls away.
-	await page.setViewport({width: 2000, height: 1000});
 	const folderUrl = pathToFileURL(path.resolve(folder)).href + '/';
 	const problems = [];
-	page.on('request', (request) => {
-		// The program's WebAssembly is inside its script, as a data: URL.
-		const url = request.url();
-		if (!url.startsWith(folderUrl) && !url.startsWith('data:')) problems.push(`request outside the folder: ${url}`);
-	});
-	page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-	page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-	page.on('console', (message) => {
-		if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-	});
-	await page.goto(folderUrl + 'index.html');
-	await page.click(terminal);
+	await browser.open(folderUrl, problems);
+	if (folder === folders[0]) await firstPrompt(browser, folderUrl + 'index.html');
+	await browser.goto(folderUrl + 'index.html');
+	await browser.click(terminal);
+	let checks = await look(browser);
 
-	const dialogues = [
-		...tables.terminal.map((dialogue) => ({name: dialogue.name, run: () => terminalDialogue(page, dialogue)})),
-		...tables.good.filter((dialogue) => typeable(dialogue.input))
-			.map((dialogue) => ({name: dialogue.name, run: () => goodDialogue(page, dialogue)})),
+	const runs = [
+		...tables.terminal.map((row) => ({name: row.name, run: () => dialogue(browser, row.steps, row.status)})),
+		...tables.good.filter((row) => typeable(row.input))
+			.map((row) => ({name: row.name, run: () => goodDialogue(browser, row)})),
+		...clipboardTable.filter((row) => !row.engines || row.engines.includes(engine)).map((row) => ({name: row.name, closing: row.ends,
+			run: () => dialogue(browser, row.steps, Number(row.ends.match(/(\d+)\)\.$/)[1]))})),
+		...(engine === 'chromium' ? softKeyboardTable : []).map((row) => ({name: row.name,
+			run: async () => {
+				await browser.touchScreen();
+				return dialogue(browser, row.steps, 0);
+			}})),
+		...largePastes.map((row) => ({name: row.name, run: async () => {
+			for (const step of row.steps) {
+				const {waits} = await programState(browser);
+				await (step.typed ? type(browser, step.typed) : actions.pasted(browser, step));
+				await settle(browser, waits);
+			}
+			const lines = await screenLines(browser);
+			compare(lines.slice(-row.last.length), row.last, 'at the end');
+			return {status: row.status};
+		}})),
 	];
 	let failed = 0;
-	for (const [k, dialogue] of dialogues.entries()) {
-		if (k > 0) await runAgain(page);
+	for (const [k, run] of runs.entries()) {
+		if (k > 0) await runAgain(browser, folderUrl + 'index.html');
 		try {
-			const {status, screen} = await dialogue.run();
-			const state = await programState(page);
+			const {status, screen} = await run.run();
+			const state = await programState(browser);
 			if (state.status !== String(status)) {
 				throw new Error(`the program ended with status ${state.status}, not ${status}`);
 			}
-			const ended = await page.$eval('#ended-text', (text) => text.textContent);
-			if (ended !== `Programul s-a incheiat (starea de iesire ${status}).`) {
-				throw new Error(`the page says "${ended}" at the end`);
-			}
-			console.log(`ok      ${folder}: ${dialogue.name}`);
-			// What a person sees at the end of a dialogue typed step by step.
-			if (screen) for (const line of [...screen, ended]) console.log(`        | ${line}`);
+			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
+			if (closing !== (run.closing || ended(status))) throw new Error(`the page says "${closing}" at the end`);
+			console.log(`ok      ${engine} ${folder}: ${run.name}`);
+			// What a person sees at the end of a dialogue given step by step.
+			if (screen) for (const line of [...screen, closing]) console.log(`        | ${line}`);
 		} catch (error) {
 			failed++;
-			console.log(`FAILED  ${folder}: ${dialogue.name}: ${error.message}`);
+			console.log(`FAILED  ${engine} ${folder}: ${run.name}: ${error.message}`);
 		}
 	}
-	for (const problem of problems) console.log(`FAILED  ${folder}: ${problem}`);
-	const skipped = tables.good.filter((dialogue) => !typeable(dialogue.input)).map((dialogue) => dialogue.name);
-	console.log(`${folder}: ${dialogues.length - failed} of ${dialogues.length} dialogues as typed passed` +
-		`; not typeable at a keyboard: ${skipped.join(', ')}`);
-	await page.close();
-	return failed + problems.length;
+	if (engine === 'chromium' && folder === folders[0]) checks += await accessibility(browser);
+	for (const problem of problems) console.log(`FAILED  ${engine} ${folder}: ${problem}`);
+	const skipped = tables.good.filter((row) => !typeable(row.input)).map((row) => row.name);
+	console.log(`${engine} ${folder}: ${runs.length - failed} of ${runs.length} dialogues passed` +
+		` (typed, pasted and copied); not typeable at a keyboard: ${skipped.join(', ')}`);
+	return failed + checks + problems.length;
+}
+
+// Starts a fresh run with the page's own button, as a person would after
+// the last one ended; after a run that failed before its end, the page
+// is opened anew.
+async function runAgain(browser, page) {
+	const {status} = await programState(browser);
+	if (status === undefined) await browser.goto(page);
+	else await browser.click('#again');
+	await until(browser, 'a fresh run', (selector) => document.querySelector(selector).dataset.status === undefined, terminal);
 }
 
 (async () => {
-	const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
-	// Chromium reaches for Google's services at start unless told not to;
-	// this machine's network refuses them.
-	const browser = await puppeteer.launch({
-		executablePath: chromium,
-		headless: true,
-		userDataDir: profile,
-		args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-			'--disable-component-update', '--disable-sync'],
-	});
-	console.log(`browser: ${await browser.version()}`);
+	const browser = await (engine === 'webkit' ? WebDriver.launch() : Puppeteer.launch());
+	console.log(`browser: ${engine}, ${await browser.version()}`);
 	let failures = 0;
 	try {
 		for (const folder of folders) failures += await testFolder(browser, folder);
 	} finally {
 		await browser.close();
-		fs.rmSync(profile, {recursive: true, force: true});
 	}
 	process.exit(failures === 0 ? 0 : 1);
 })().catch((error) => {
