@@ -40,22 +40,31 @@
   // Keys that the browser, not the terminal, should handle: xterm.js would
   // send Ctrl+V as a control character of its own, which the line
   // discipline takes for "literal next". Left to the browser, the paste
-  // keys paste (through the paste handler below), and the copy keys copy
-  // what is selected on the screen, put in the terminal's input field for
-  // that. Ctrl+C with nothing selected stays the terminal's.
+  // keys paste, through the paste handler below. The copy keys copy what
+  // is selected on the screen: browsers copy at Ctrl+C but not at
+  // Ctrl+Shift+C, so the page copies at both. Ctrl+C with nothing selected
+  // stays the terminal's, and Ctrl+Shift+C then does nothing.
   terminal.attachCustomKeyEventHandler(function (event) {
     var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
     var paste = (event.ctrlKey && !event.altKey && !event.metaKey && key === 'v') ||
       (event.shiftKey && !event.ctrlKey && !event.altKey && key === 'Insert');
     var copy = (event.ctrlKey && !event.altKey && !event.metaKey && (key === 'c' || key === 'Insert')) &&
       (terminal.hasSelection() || event.shiftKey);
-    if (copy && event.type === 'keydown' && terminal.hasSelection()) {
-      field.value = terminal.getSelection();
-      field.select();
-      setTimeout(function () { field.value = ''; }, 0);
+    if (copy && event.type === 'keydown') {
+      event.preventDefault();
+      if (terminal.hasSelection()) copySelection();
     }
     return !paste && !copy;
   });
+
+  // Copies what is selected on the screen: the browser copies from a
+  // selected text field, here the terminal's own.
+  function copySelection() {
+    field.value = terminal.getSelection();
+    field.select();
+    document.execCommand('copy');
+    field.value = '';
+  }
 
   // Some tablets' keyboards, and dictation, give text as input events with
   // no key events at all. xterm.js takes none of those in its screen-reader
