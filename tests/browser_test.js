@@ -288,8 +288,10 @@ async function clipboardText(browser) {
 }
 
 // Double-clicks the first word of the screen's first line, which selects
-// it.
+// it: once the last click is long past, as it is for a person, or the
+// browser counts this one on from it and the line is selected instead.
 async function selectFirstWord(browser) {
+	await sleep(600);
 	const {x, y} = await browser.evaluate(() => {
 		const row = document.querySelector('.xterm-rows > div');
 		const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
