@@ -54,6 +54,8 @@ class Puppeteer {
 	}
 	version() { return this.browser.version(); }
 	async open(folderUrl, problems) {
+		if (this.page) await this.page.close();
+		this.cdpSession = null;
 		this.page = await this.browser.newPage();
 		// Wide and tall enough that no line of a dialogue wraps or scrolls away.
 		await this.page.setViewport({width: 2000, height: 1000});
@@ -75,8 +77,8 @@ class Puppeteer {
 	async tap(selector) { await this.page.tap(selector); }
 	// Chromium's own protocol, for what a soft keyboard sends.
 	async cdp(method, params) {
-		if (!this.session) this.session = await this.page.createCDPSession();
-		return this.session.send(method, params);
+		if (!this.cdpSession) this.cdpSession = await this.page.createCDPSession();
+		return this.cdpSession.send(method, params);
 	}
 	async addScript(file) { await this.page.addScriptTag({path: file}); }
 	async click(selector) { await this.page.click(selector); }
