@@ -133,7 +133,6 @@ class WebDriver {
 	version() { return Promise.resolve(`${this.capabilities.browserName} ${this.capabilities.browserVersion}`); }
 	async open() {}
 	goto(url) { return this.command('POST', `${this.session}/url`, {url}); }
-	async addScript(file) { await this.evaluate(fs.readFileSync(file, 'utf8') + '\n;0'); }
 	evaluate(fn, ...args) {
 		return this.command('POST', `${this.session}/execute/sync`, {script: `return (${fn}).apply(null, arguments);`, args});
 	}
@@ -257,36 +256,32 @@ async function type(browser, keys) {
 	}
 }
 
-// Puts a text on the browser's clipboard as a person does, with the
-// browser's own Ctrl+C on a selected field, which then goes; and gives
-// the terminal back the focus.
-async function putOnClipboard(browser, text) {
+// A text field of its own, holding TEXT, all of it selected, in which the
+// browser's own Ctrl+KEY is pressed; gives what the field then holds, and
+// the terminal back the focus. With Ctrl+C it puts a text on the clipboard
+// as a person does; with Ctrl+V it reads the clipboard.
+async function throughField(browser, text, key) {
 	await browser.evaluate((text) => {
 		const field = document.createElement('textarea');
-		field.id = 'clipboard-source';
+		field.id = 'clipboard-field';
 		field.value = text;
 		document.body.append(field);
 		field.focus();
 		field.select();
 	}, text);
-	await browser.press('c', ['Control']);
-	await browser.evaluate(() => document.getElementById('clipboard-source').remove());
+	await browser.press(key, ['Control']);
+	const held = await browser.evaluate(() => {
+		const field = document.getElementById('clipboard-field');
+		field.remove();
+		return field.value;
+	});
 	await browser.click(terminal);
+	return held;
 }
 
-// The clipboard's text, as a Ctrl+V into a field of its own takes it.
-async function clipboardText(browser) {
-	await browser.evaluate(() => {
-		const field = document.createElement('textarea');
-		field.id = 'clipboard-target';
-		document.body.append(field);
-		field.focus();
-	});
-	await browser.press('v', ['Control']);
-	const text = await browser.evaluate(() => document.getElementById('clipboard-target').value);
-	await browser.evaluate(() => document.getElementById('clipboard-target').remove());
-	await browser.click(terminal);
-	return text;
+// A chord: the last key pressed with the others held, as ['Control', 'v'].
+function chord(browser, keys) {
+	return browser.press(keys[keys.length - 1], keys.slice(0, -1));
 }
 
 // Double-clicks the first word of the screen's first line, which selects
@@ -316,8 +311,8 @@ const actions = {
 	},
 	// Pastes through the clipboard with the keys of the step.
 	async pasted(browser, step) {
-		await putOnClipboard(browser, step.pasted);
-		await browser.press(step.keys[step.keys.length - 1], step.keys.slice(0, -1));
+		await throughField(browser, step.pasted, 'c');
+		await chord(browser, step.keys);
 		return step.takes !== false;
 	},
 	// A paste event, with the text that the clipboard holds, given to the
@@ -334,10 +329,10 @@ const actions = {
 	// program goes on waiting, and the clipboard holds the word, not what
 	// it held before.
 	async copied(browser, step) {
-		await putOnClipboard(browser, '(before the copy)');
+		await throughField(browser, '(before the copy)', 'c');
 		await selectFirstWord(browser);
-		await browser.press(step.keys[step.keys.length - 1], step.keys.slice(0, -1));
-		const copied = await clipboardText(browser);
+		await chord(browser, step.keys);
+		const copied = await throughField(browser, '', 'v');
 		if (copied !== step.copied) throw new Error(`the clipboard holds ${JSON.stringify(copied)}, not ${JSON.stringify(step.copied)}`);
 		return false;
 	},
@@ -362,25 +357,28 @@ const actions = {
 	},
 	// Keys pressed as they are, Ctrl+C with nothing selected among them.
 	async pressed(browser, step) {
-		await browser.press(step.keys[step.keys.length - 1], step.keys.slice(0, -1));
+		await chord(browser, step.keys);
 		return step.takes !== false;
 	},
 };
 
 // A dialogue: each step types, pastes, copies or presses, and the screen
-// must then show all that the steps so far have shown.
-async function dialogue(browser, steps, status) {
+// must then show all that the steps so far have shown. A row too large for
+// the screen gives instead the `last` lines that it must end with.
+async function dialogue(browser, row) {
 	let shown = '';
 	let lines = [];
-	for (const step of steps) {
+	for (const step of row.steps) {
 		const {waits} = await programState(browser);
 		const kind = Object.keys(actions).find((name) => name in step);
 		const takes = await actions[kind](browser, step);
-		shown += step.shown;
 		lines = await settle(browser, kind === 'typed' && step.typed === '' ? 0 : takes ? waits : null);
+		if (row.last) continue;
+		shown += step.shown;
 		compare(lines, linesOf(shown), `after ${kind} ${JSON.stringify(step[kind])}`);
 	}
-	return {status, screen: lines};
+	if (row.last) compare(lines.slice(-row.last.length), row.last, 'at the end');
+	return lines;
 }
 
 // Good input, typed a line at a time with Enter after each. The program
@@ -400,7 +398,6 @@ async function goodDialogue(browser, input) {
 		read = Math.min(read + words, prompts.length - 1);
 		compare(await settle(browser, waits), linesOf(expected), `after typing ${JSON.stringify(line)}`);
 	}
-	return {status: 0};
 }
 
 // What a person can type at a keyboard: printable ASCII and Enter, in
@@ -432,35 +429,37 @@ const softKeyboards = {
 
 const order = 'Matricea patratica de ordin ';
 const sum = 'Suma elementelor de pe diagonala principala este ';
-const ended = (status) => `Programul s-a incheiat (starea de iesire ${status}).`;
-const interrupted = 'Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).';
+// The page's closing line for a run that ended with a status: 130 is an
+// interruption with Ctrl+C.
+const closingLine = (status) => status === 130 ? 'Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).'
+	: `Programul s-a incheiat (starea de iesire ${status}).`;
 const megabyte = 'x'.repeat(1 << 20);
 
 // Pasting, copying and Ctrl+C, in every browser. Each row's steps are
 // taken in order; the screen must show what they have shown so far, and
-// the run must end with the status and the page's closing line.
+// the run must end with the row's status and the page's closing line.
 const clipboardTable = [
-	{name: 'a spreadsheet block (tabs, CR LF) pasted with Ctrl+V', ends: ended(0), steps: [
+	{name: 'a spreadsheet block (tabs, CR LF) pasted with Ctrl+V', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '3\n', shown: '3\na[1][1]='},
 		{pasted: '1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n', keys: ['Control', 'v'],
 			shown: '1\t2\t3\na[1][2]=a[1][3]=a[2][1]=4\t5\t6\na[2][2]=a[2][3]=a[3][1]=7\t8\t9\na[3][2]=a[3][3]=' + sum + '15'}]},
-	{name: 'one line pasted with Ctrl+Shift+V', ends: ended(0), steps: [
+	{name: 'one line pasted with Ctrl+Shift+V', status: 0, steps: [
 		{typed: '', shown: order},
 		{pasted: '2 5 1 7 3\n', keys: ['Control', 'Shift', 'v'],
 			shown: '2 5 1 7 3\na[1][1]=a[1][2]=a[2][1]=a[2][2]=' + sum + '8'}]},
 	// WebKitGTK pastes nothing at Shift+Insert from its WebDriver, not even
 	// into a plain text field; Safari's keyboards have no Insert key.
-	{name: 'one line pasted with Shift+Insert', ends: ended(0), engines: ['chromium', 'firefox'], steps: [
+	{name: 'one line pasted with Shift+Insert', status: 0, engines: ['chromium', 'firefox'], steps: [
 		{typed: '', shown: order},
 		{pasted: '1 -4\n', keys: ['Shift', 'Insert'], shown: '1 -4\na[1][1]=' + sum + '-4'}]},
-	{name: 'a paste with no line end waits for Enter, and typing goes on after it', ends: ended(0), steps: [
+	{name: 'a paste with no line end waits for Enter, and typing goes on after it', status: 0, steps: [
 		{typed: '', shown: order},
 		{pasted: '1', keys: ['Control', 'v'], takes: false, shown: '1'},
 		{typed: '\n', shown: '\na[1][1]='},
 		{pasted: '2', keys: ['Control', 'v'], takes: false, shown: '2'},
 		{typed: '5\n', shown: '5\n' + sum + '25'}]},
-	{name: 'a Unicode minus pasted makes a word, asked for again', ends: ended(0), steps: [
+	{name: 'a Unicode minus pasted makes a word, asked for again', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '1\n', shown: '1\na[1][1]='},
 		{pasted: '\u22125\n', keys: ['Control', 'v'],
@@ -468,7 +467,7 @@ const clipboardTable = [
 		{typed: '7\n', shown: '7\n' + sum + '7'}]},
 	// WebKit's own copy, which puts the text on the clipboard here, makes a
 	// non-breaking space a space.
-	{name: 'a non-breaking space pasted makes one word, asked for again', ends: ended(0), engines: ['chromium', 'firefox'], steps: [
+	{name: 'a non-breaking space pasted makes one word, asked for again', status: 0, engines: ['chromium', 'firefox'], steps: [
 		{typed: '', shown: order},
 		{typed: '1\n', shown: '1\na[1][1]='},
 		{pasted: '1\u00a0000\n', keys: ['Control', 'v'],
@@ -477,50 +476,47 @@ const clipboardTable = [
 	// The browsers' own copy drops a NUL, so the clipboard gets one only
 	// from another program: the paste event the browser then gives the page
 	// is given here as it is. Firefox gives such a made event no text.
-	{name: 'a NUL pasted inside a number makes a word that is not one, asked for again', ends: ended(0),
+	{name: 'a NUL pasted inside a number makes a word that is not one, asked for again', status: 0,
 		engines: ['chromium', 'webkit'], steps: [
 		{typed: '', shown: order},
 		{typed: '1\n', shown: '1\na[1][1]='},
 		{pasteEvent: '1\u00002\n',
 			shown: '1^@2\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
 		{typed: '7\n', shown: '7\n' + sum + '7'}]},
-	{name: 'Ctrl+C with a word selected copies it, and Ctrl+V pastes it back', ends: ended(0), steps: [
+	{name: 'Ctrl+C with a word selected copies it, and Ctrl+V pastes it back', status: 0, steps: [
 		{typed: '', shown: order},
 		{copied: 'Matricea', keys: ['Control', 'c'], shown: ''},
 		{copied: 'Matricea', keys: ['Control', 'Shift', 'c'], shown: ''},
 		{pasted: 'Matricea\n', keys: ['Control', 'v'],
 			shown: 'Matricea\nsuma-diagonala: ordinul: nu este un numar intreg\n' + order},
 		{typed: '0\n', shown: '0\n' + sum + '0'}]},
-	{name: 'Ctrl+C with nothing selected interrupts the run', ends: interrupted, steps: [
+	{name: 'Ctrl+C with nothing selected interrupts the run', status: 130, steps: [
 		{typed: '', shown: order},
 		{typed: '2\n5', shown: '2\na[1][1]=5'},
 		{pressed: 'Ctrl+C', keys: ['Control', 'c'], shown: '^C'}]},
-	{name: 'after the end, Ctrl+V and Ctrl+C change nothing', ends: ended(0), steps: [
+	{name: 'after the end, Ctrl+V and Ctrl+C change nothing', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '0\n', shown: '0\n' + sum + '0'},
 		{pasted: '5\n', keys: ['Control', 'v'], takes: false, shown: ''},
 		{pressed: 'Ctrl+C', keys: ['Control', 'c'], takes: false, shown: ''}]},
+	// Too large for the screen: only how it ends is compared.
+	{name: '1 MB of text pasted is one word, asked for again, and typing goes on', status: 0, steps: [
+		{typed: '1\n'},
+		{pasted: megabyte + '\n', keys: ['Control', 'v']},
+		{typed: '5\n'}],
+		last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
 ];
 
 // A tablet's keyboard, in Chromium as a touch screen: a tap gives the
 // terminal the focus, then each kind of soft keyboard types one dialogue.
 const softKeyboardTable = Object.keys(softKeyboards).map((sends) => ({
 	name: `a tap, then a soft keyboard that sends ${sends === 'dictation' ? 'a line at once (dictation)' : sends}`,
-	ends: ended(0), steps: [
+	status: 0, steps: [
 		{typed: '', shown: order},
 		{tapped: true, shown: ''},
 		{soft: '2\n', sends, shown: '2\na[1][1]='},
 		{soft: '5 1\n', sends, shown: '5 1\na[1][2]=a[2][1]='},
 		{soft: '7 3\n', sends, shown: '7 3\na[2][2]=' + sum + '8'}]}));
-
-// Pastes too large for the screen: only how it ends is compared.
-const largePastes = [
-	{name: '1 MB of text pasted is one word, asked for again, and typing goes on', status: 0, steps: [
-		{typed: '1\n'},
-		{pasted: megabyte + '\n', keys: ['Control', 'v']},
-		{typed: '5\n'}],
-	last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
-];
 
 // How long the first prompt takes to be on screen from the start of
 // navigation, the median of five loads: a benchmark, printed, never a test.
@@ -583,38 +579,28 @@ async function testFolder(browser, folder) {
 	let checks = await look(browser);
 
 	const runs = [
-		...tables.terminal.map((row) => ({name: row.name, run: () => dialogue(browser, row.steps, row.status)})),
+		...tables.terminal.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
 		...tables.good.filter((row) => typeable(row.input))
-			.map((row) => ({name: row.name, run: () => goodDialogue(browser, row)})),
-		...clipboardTable.filter((row) => !row.engines || row.engines.includes(engine)).map((row) => ({name: row.name, closing: row.ends,
-			run: () => dialogue(browser, row.steps, Number(row.ends.match(/(\d+)\)\.$/)[1]))})),
-		...(engine === 'chromium' ? softKeyboardTable : []).map((row) => ({name: row.name,
+			.map((row) => ({name: row.name, status: 0, run: () => goodDialogue(browser, row)})),
+		...clipboardTable.filter((row) => !row.engines || row.engines.includes(engine))
+			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
+		...(engine === 'chromium' ? softKeyboardTable : []).map((row) => ({name: row.name, status: row.status,
 			run: async () => {
 				await browser.touchScreen();
-				return dialogue(browser, row.steps, 0);
+				return dialogue(browser, row);
 			}})),
-		...largePastes.map((row) => ({name: row.name, run: async () => {
-			for (const step of row.steps) {
-				const {waits} = await programState(browser);
-				await (step.typed ? type(browser, step.typed) : actions.pasted(browser, step));
-				await settle(browser, waits);
-			}
-			const lines = await screenLines(browser);
-			compare(lines.slice(-row.last.length), row.last, 'at the end');
-			return {status: row.status};
-		}})),
 	];
 	let failed = 0;
 	for (const [k, run] of runs.entries()) {
 		if (k > 0) await runAgain(browser, folderUrl + 'index.html');
 		try {
-			const {status, screen} = await run.run();
+			const screen = await run.run();
 			const state = await programState(browser);
-			if (state.status !== String(status)) {
-				throw new Error(`the program ended with status ${state.status}, not ${status}`);
+			if (state.status !== String(run.status)) {
+				throw new Error(`the program ended with status ${state.status}, not ${run.status}`);
 			}
 			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
-			if (closing !== (run.closing || ended(status))) throw new Error(`the page says "${closing}" at the end`);
+			if (closing !== closingLine(run.status)) throw new Error(`the page says "${closing}" at the end`);
 			console.log(`ok      ${engine} ${folder}: ${run.name}`);
 			// What a person sees at the end of a dialogue given step by step.
 			if (screen) for (const line of [...screen, closing]) console.log(`        | ${line}`);

@@ -111,11 +111,10 @@
   }, true);
 
   var master = null;
-  var running = false;
 
-  // The end of a run: nothing typed or pasted reaches the terminal after it.
+  // The end of a run: nothing typed or pasted reaches the terminal after
+  // it, Ctrl+C included.
   function end(text, status) {
-    running = false;
     terminal.options.disableStdin = true;
     endedText.textContent = text;
     ended.hidden = false;
@@ -134,12 +133,11 @@
     delete screen.dataset.status;
     screen.dataset.waits = '0';
     terminal.focus();
-    running = true;
     // Ctrl+C with nothing selected: the line discipline signals SIGINT, and
     // the run ends as a console's does, with 128 + 2. The program, asleep in
     // its read, is left to the garbage collector.
     pty.slave.onSignal(function (signal) {
-      if (signal === 'SIGINT' && running) {
+      if (signal === 'SIGINT') {
         end('Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).', 130);
       }
     });
