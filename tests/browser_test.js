@@ -216,33 +216,57 @@ function linesOf(text) {
 }
 
 // How many times the program has waited for input, and its exit status
-// once it has ended.
+// once it has ended, null before: the same through every driver, since
+// WebDriver gives a value missing in the page as null.
 function programState(browser) {
 	return browser.evaluate((selector) => {
 		const screen = document.querySelector(selector);
-		return {waits: Number(screen.dataset.waits), status: screen.dataset.status};
+		const status = screen.dataset.status;
+		return {waits: Number(screen.dataset.waits), status: status === undefined ? null : status};
 	}, terminal);
 }
 
-// Waits until the program has taken what was given and waits again, or has
-// ended, and the screen has stopped changing. At the start, `waitsBefore`
-// is 0: the program's first wait. With `waitsBefore` null, nothing is
-// awaited but a still screen: the program goes on waiting as it was.
-async function settle(browser, waitsBefore) {
-	if (waitsBefore !== null) {
-		await until(browser, 'the program to take the input', (selector, before) => {
-			const screen = document.querySelector(selector);
-			return Number(screen.dataset.waits) > before || screen.dataset.status !== undefined;
-		}, terminal, waitsBefore);
+// What the program is to do at a step, given its state before the step:
+// wait for its first input, take what was given (and wait again, or end),
+// or nothing at all.
+const programDoes = {
+	starts: {what: 'the program to wait for its first input', done: (before, now) => now.waits > 0},
+	takes: {what: 'the program to take the input', done: (before, now) => now.waits > before.waits || now.status !== null},
+	stays: null,
+};
+
+// How long a step that must change nothing is watched before the screen is
+// compared: the program and the screen have had every chance to change.
+const stillFor = 500;
+
+// Waits, up to the patience, until the screen shows the expected lines (or,
+// with `tail`, ends with them) and the program has done what the step asks
+// of it; a step after which the program must stay as it was is watched a
+// while longer and compared again. Gives the screen. Nothing here waits for
+// a quiet moment: a busy machine draws late, never wrongly.
+async function expectScreen(browser, expected, when, before, asked, tail = false) {
+	const shown = (lines) => tail ? lines.slice(-expected.length) : lines;
+	for (const started = Date.now(); ;) {
+		const lines = await screenLines(browser);
+		const now = await programState(browser);
+		const matches = JSON.stringify(shown(lines)) === JSON.stringify(expected);
+		if (matches && (!asked || asked.done(before, now))) {
+			if (asked) return lines;
+			await sleep(stillFor);
+			const later = await screenLines(browser);
+			compare(shown(later), expected, `${when}, ${stillFor} ms later`);
+			const after = await programState(browser);
+			if (after.waits !== before.waits || after.status !== before.status) {
+				throw new Error(`${when}, the program took something (waits ${before.waits} -> ${after.waits}, status ${before.status} -> ${after.status})`);
+			}
+			return later;
+		}
+		if (Date.now() - started > patience) {
+			if (!matches) compare(shown(lines), expected, `${when}, after ${patience} ms`);
+			throw new Error(`${when}, waited ${patience} ms for ${asked.what}`);
+		}
+		await sleep(20);
 	}
-	let lines = await screenLines(browser);
-	for (let same = 0; same < 3;) {
-		await sleep(50);
-		const now = await screenLines(browser);
-		same = JSON.stringify(now) === JSON.stringify(lines) ? same + 1 : 0;
-		lines = now;
-	}
-	return lines;
 }
 
 // Types keys as a person does: "\n" is Enter, "\x04" is Ctrl+D, "\x7f"
@@ -303,17 +327,17 @@ async function selectFirstWord(browser) {
 }
 
 // What a person does at the page, step by step, beside typing: each
-// returns whether the program is to take something from it.
+// returns what the program is to do then (see `programDoes`).
 const actions = {
 	async typed(browser, step) {
 		await type(browser, step.typed);
-		return step.typed !== '';
+		return step.typed === '' ? programDoes.starts : programDoes.takes;
 	},
 	// Pastes through the clipboard with the keys of the step.
 	async pasted(browser, step) {
 		await throughField(browser, step.pasted, 'c');
 		await chord(browser, step.keys);
-		return step.takes !== false;
+		return step.takes === false ? programDoes.stays : programDoes.takes;
 	},
 	// A paste event, with the text that the clipboard holds, given to the
 	// terminal's input field as the browser gives it at a paste.
@@ -323,27 +347,33 @@ const actions = {
 			clipboard.setData('text/plain', text);
 			document.activeElement.dispatchEvent(new ClipboardEvent('paste', {clipboardData: clipboard, bubbles: true, cancelable: true}));
 		}, step.pasteEvent);
-		return true;
+		return programDoes.takes;
 	},
 	// Selects the first word and copies it with the keys of the step: the
-	// program goes on waiting, and the clipboard holds the word, not what
-	// it held before.
+	// program goes on waiting, and the clipboard comes to hold the word,
+	// not what it held before.
 	async copied(browser, step) {
 		await throughField(browser, '(before the copy)', 'c');
 		await selectFirstWord(browser);
 		await chord(browser, step.keys);
-		const copied = await throughField(browser, '', 'v');
-		if (copied !== step.copied) throw new Error(`the clipboard holds ${JSON.stringify(copied)}, not ${JSON.stringify(step.copied)}`);
-		return false;
+		for (const started = Date.now(); ;) {
+			const copied = await throughField(browser, '', 'v');
+			if (copied === step.copied) break;
+			if (Date.now() - started > patience) {
+				throw new Error(`the clipboard holds ${JSON.stringify(copied)}, not ${JSON.stringify(step.copied)}, after ${patience} ms`);
+			}
+			await sleep(100);
+		}
+		return programDoes.stays;
 	},
 	// A tap on the terminal, from elsewhere: it must have the focus then,
 	// which opens a tablet's keyboard.
 	async tapped(browser) {
 		await browser.evaluate(() => document.activeElement.blur());
 		await browser.tap(terminal);
-		const focused = await browser.evaluate(() => document.activeElement.classList.contains('xterm-helper-textarea'));
-		if (!focused) throw new Error('the tap did not give the terminal the focus');
-		return false;
+		await until(browser, 'the tap to give the terminal the focus',
+			() => document.activeElement.classList.contains('xterm-helper-textarea'));
+		return programDoes.stays;
 	},
 	// Text given as the step's kind of soft keyboard gives it, a character
 	// at a time or, as dictation does, a line at once; its Enter is a key.
@@ -353,12 +383,12 @@ const actions = {
 			await softKeyboards[step.sends](browser, piece);
 		}
 		if (step.soft.endsWith('\n')) await browser.press('Enter');
-		return true;
+		return programDoes.takes;
 	},
 	// Keys pressed as they are, Ctrl+C with nothing selected among them.
 	async pressed(browser, step) {
 		await chord(browser, step.keys);
-		return step.takes !== false;
+		return step.takes === false ? programDoes.stays : programDoes.takes;
 	},
 };
 
@@ -368,16 +398,23 @@ const actions = {
 async function dialogue(browser, row) {
 	let shown = '';
 	let lines = [];
-	for (const step of row.steps) {
-		const {waits} = await programState(browser);
+	for (const [k, step] of row.steps.entries()) {
+		const before = await programState(browser);
 		const kind = Object.keys(actions).find((name) => name in step);
-		const takes = await actions[kind](browser, step);
-		lines = await settle(browser, kind === 'typed' && step.typed === '' ? 0 : takes ? waits : null);
-		if (row.last) continue;
-		shown += step.shown;
-		compare(lines, linesOf(shown), `after ${kind} ${JSON.stringify(step[kind])}`);
+		const asked = await actions[kind](browser, step);
+		const when = `after ${kind} ${JSON.stringify(step[kind]).slice(0, 60)}`;
+		if (!row.last) {
+			shown += step.shown;
+			lines = await expectScreen(browser, linesOf(shown), when, before, asked);
+		} else if (k === row.steps.length - 1) {
+			lines = await expectScreen(browser, row.last, `${when}, at the end`, before, asked, true);
+		} else {
+			await until(browser, asked.what, (selector, before) => {
+				const screen = document.querySelector(selector);
+				return Number(screen.dataset.waits) > before || screen.dataset.status !== undefined;
+			}, terminal, before.waits);
+		}
 	}
-	if (row.last) compare(lines.slice(-row.last.length), row.last, 'at the end');
 	return lines;
 }
 
@@ -389,14 +426,14 @@ async function goodDialogue(browser, input) {
 	const prompts = input.output.match(/^Matricea patratica de ordin |a\[\d+\]\[\d+\]=|Suma .*$/g);
 	let expected = prompts[0];
 	let read = 0;
-	compare(await settle(browser, 0), linesOf(expected), 'at the start');
+	await expectScreen(browser, linesOf(expected), 'at the start', await programState(browser), programDoes.starts);
 	for (const line of input.input.replace(/\n$/, '').split('\n')) {
-		const {waits} = await programState(browser);
+		const before = await programState(browser);
 		await type(browser, line + '\n');
 		const words = line.split(' ').filter((word) => word !== '').length;
 		expected += line + '\n' + prompts.slice(read + 1, read + 1 + words).join('');
 		read = Math.min(read + words, prompts.length - 1);
-		compare(await settle(browser, waits), linesOf(expected), `after typing ${JSON.stringify(line)}`);
+		await expectScreen(browser, linesOf(expected), `after typing ${JSON.stringify(line)}`, before, programDoes.takes);
 	}
 }
 
@@ -592,13 +629,14 @@ async function testFolder(browser, folder) {
 	];
 	let failed = 0;
 	for (const [k, run] of runs.entries()) {
-		if (k > 0) await runAgain(browser, folderUrl + 'index.html');
 		try {
+			if (k > 0) await freshRun(browser, folderUrl + 'index.html');
 			const screen = await run.run();
-			const state = await programState(browser);
-			if (state.status !== String(run.status)) {
-				throw new Error(`the program ended with status ${state.status}, not ${run.status}`);
-			}
+			const {status} = await until(browser, 'the run to end', (selector) => {
+				const status = document.querySelector(selector).dataset.status;
+				return status !== undefined && {status};
+			}, terminal);
+			if (status !== String(run.status)) throw new Error(`the program ended with status ${status}, not ${run.status}`);
 			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
 			if (closing !== closingLine(run.status)) throw new Error(`the page says "${closing}" at the end`);
 			console.log(`ok      ${engine} ${folder}: ${run.name}`);
@@ -620,11 +658,14 @@ async function testFolder(browser, folder) {
 // Starts a fresh run with the page's own button, as a person would after
 // the last one ended; after a run that failed before its end, the page
 // is opened anew.
-async function runAgain(browser, page) {
+async function freshRun(browser, page) {
 	const {status} = await programState(browser);
-	if (status === undefined) await browser.goto(page);
+	if (status === null) await browser.goto(page);
 	else await browser.click('#again');
-	await until(browser, 'a fresh run', (selector) => document.querySelector(selector).dataset.status === undefined, terminal);
+	await until(browser, 'a fresh run', (selector) => {
+		const screen = document.querySelector(selector);
+		return screen !== null && screen.dataset.waits !== undefined && screen.dataset.status === undefined;
+	}, terminal);
 }
 
 (async () => {
