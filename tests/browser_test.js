@@ -36,13 +36,16 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Chromium and Firefox, through puppeteer-core: it downloads no browser.
 class Puppeteer {
-	static async launch() {
+	// Firefox takes forced colours (high contrast) from a preference at
+	// its start: with `forcedColours`, it starts so.
+	static async launch(forcedColours = false) {
 		const puppeteer = require('puppeteer-core');
 		const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
 		// Chromium reaches for Google's services at start unless told not
 		// to; this machine's network refuses them.
 		const browser = await puppeteer.launch(engine === 'firefox'
-			? {browser: 'firefox', executablePath: program, headless: true, userDataDir: profile}
+			? {browser: 'firefox', executablePath: program, headless: true, userDataDir: profile,
+				extraPrefsFirefox: forcedColours ? {'browser.display.document_color_use': 2} : {}}
 			: {executablePath: program, headless: true, userDataDir: profile,
 				args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
 					'--disable-background-networking', '--disable-component-update', '--disable-sync']});
@@ -72,8 +75,8 @@ class Puppeteer {
 	}
 	async goto(url) { await this.page.goto(url); }
 	evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
-	// A touch screen, as a tablet's; and a tap on it.
-	async touchScreen() { await this.page.setViewport({width: 2000, height: 1000, isMobile: true, hasTouch: true}); }
+	// A touch screen of a tablet's or a phone's size; and a tap on it.
+	async size(width, height) { await this.page.setViewport({width, height, isMobile: true, hasTouch: true}); }
 	async tap(selector) { await this.page.tap(selector); }
 	// Chromium's own protocol, for what a soft keyboard sends.
 	async cdp(method, params) {
@@ -81,6 +84,12 @@ class Puppeteer {
 		return this.cdpSession.send(method, params);
 	}
 	async addScript(file) { await this.page.addScriptTag({path: file}); }
+	// Chromium takes forced colours (high contrast) for the page as it is.
+	async forcedColours() {
+		if (engine === 'chromium') await this.cdp('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
+	}
+	// A picture of an element, as PNG.
+	async screenshot(selector) { return Buffer.from(await (await this.page.$(selector)).screenshot()); }
 	async click(selector) { await this.page.click(selector); }
 	async doubleClick(x, y) { await this.page.mouse.click(x, y, {count: 2}); }
 	// A key, with modifiers held: 'Enter', 'Backspace', 'Insert', or one
@@ -162,7 +171,7 @@ class WebDriver {
 	}
 }
 // WebDriver's codes for the keys that are not characters.
-WebDriver.keys = {Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Backspace: '\uE003', Insert: '\uE016'};
+WebDriver.keys = {Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Backspace: '\uE003', Insert: '\uE016', Tab: '\uE004'};
 
 function freePort() {
 	return new Promise((resolve, reject) => {
@@ -331,7 +340,19 @@ async function selectFirstWord(browser) {
 const actions = {
 	async typed(browser, step) {
 		await type(browser, step.typed);
-		return step.typed === '' ? programDoes.starts : programDoes.takes;
+		if (step.typed === '') return programDoes.starts;
+		return step.takes === false ? programDoes.stays : programDoes.takes;
+	},
+	// Keys that must take the focus out of the terminal, typing nothing;
+	// a click then gives it back, as a person clicks to type on.
+	async left(browser, step) {
+		await chord(browser, step.keys);
+		await until(browser, 'the focus to leave the terminal',
+			() => !document.activeElement.classList.contains('xterm-helper-textarea'));
+		await browser.click(terminal);
+		await until(browser, 'the terminal to have the focus again',
+			() => document.activeElement.classList.contains('xterm-helper-textarea'));
+		return programDoes.stays;
 	},
 	// Pastes through the clipboard with the keys of the step.
 	async pasted(browser, step) {
@@ -544,6 +565,21 @@ const clipboardTable = [
 		last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
 ];
 
+// The prompts for the elements of a matrix of order N, row by row.
+const elementPrompts = (n) => Array.from({length: n * n}, (_, k) => `a[${Math.floor(k / n) + 1}][${k % n + 1}]=`);
+
+// By keyboard alone, in every browser: Tab and Shift+Tab leave the
+// terminal and type nothing, so the line typed before them is read as
+// typed.
+const identity4 = '1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1';
+const focusTable = [['Tab'], ['Shift', 'Tab']].map((keys) => ({
+	name: `${keys.join('+')} leaves the terminal and types nothing`, status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '4', takes: false, shown: '4'},
+		{left: keys.join('+'), keys, shown: ''},
+		{typed: '\n', shown: '\na[1][1]='},
+		{typed: identity4 + '\n', shown: identity4 + '\n' + elementPrompts(4).slice(1).join('') + sum + '4'}]}));
+
 // A tablet's keyboard, in Chromium as a touch screen: a tap gives the
 // terminal the focus, then each kind of soft keyboard types one dialogue.
 const softKeyboardTable = Object.keys(softKeyboards).map((sends) => ({
@@ -586,18 +622,124 @@ async function look(browser) {
 }
 
 // axe-core's rules, best practices included, on the page as a dialogue
-// leaves it: the number of rules broken, each named.
+// leaves it, at a desk's size and a phone's: the number of rules broken,
+// each named.
 async function accessibility(browser) {
-	await browser.addScript(require.resolve('axe-core/axe.min.js'));
-	const result = await browser.evaluate(async () => {
-		// axe would fetch the style sheets itself, which file:// refuses.
-		const found = await axe.run(document, {preload: false});
-		return {version: axe.version, passes: found.passes.length,
-			violations: found.violations.map((rule) => `${rule.id} (${rule.nodes.length} nodes): ${rule.help}`)};
-	});
-	for (const violation of result.violations) console.log(`FAILED  axe-core: ${violation}`);
-	console.log(`axe-core ${result.version}: ${result.violations.length} rules broken, ${result.passes} rules kept`);
-	return result.violations.length;
+	let broken = 0;
+	for (const [width, height] of [[2000, 1000], [390, 844]]) {
+		await browser.size(width, height);
+		await until(browser, 'the page', () => document.querySelector('.xterm-rows') !== null);
+		await browser.addScript(require.resolve('axe-core/axe.min.js'));
+		const result = await browser.evaluate(async () => {
+			// axe would fetch the style sheets itself, which file:// refuses.
+			const found = await axe.run(document, {preload: false});
+			return {version: axe.version, passes: found.passes.length,
+				violations: found.violations.map((rule) => `${rule.id} (${rule.nodes.length} nodes): ${rule.help}`)};
+		});
+		for (const violation of result.violations) console.log(`FAILED  axe-core at ${width} x ${height}: ${violation}`);
+		console.log(`axe-core ${result.version} at ${width} x ${height}: ${result.violations.length} rules broken, ${result.passes} rules kept`);
+		broken += result.violations.length;
+	}
+	return broken;
+}
+
+// Prints each check, named, and gives how many failed. A check is [what,
+// whether it holds, what was seen instead].
+function report(what, checks) {
+	for (const [name, holds, seen] of checks) {
+		console.log(holds ? `ok      ${engine} ${what}: ${name}` : `FAILED  ${engine} ${what}: ${name}: ${JSON.stringify(seen)}`);
+	}
+	return checks.filter(([, holds]) => !holds).length;
+}
+
+// A fresh page, opened and given the order 2 by keyboard: it then shows its
+// first element's prompt.
+async function orderTyped(browser, folderUrl) {
+	await browser.goto(folderUrl + 'index.html');
+	await expectScreen(browser, linesOf(order), 'at the start', await programState(browser), programDoes.starts);
+	await browser.click(terminal);
+	const before = await programState(browser);
+	await type(browser, '2\n');
+	await expectScreen(browser, linesOf(order + '2\na[1][1]='), 'after typing "2"', before, programDoes.takes);
+}
+
+// What a screen reader meets, from Chromium's accessibility tree: the input
+// field and the screen named in Romanian, and the program's new prompt in
+// the live region that announces it.
+async function screenReader(browser, folderUrl) {
+	await orderTyped(browser, folderUrl);
+	// xterm.js fills the live region a moment after the screen.
+	let nodes = [];
+	let live = [];
+	const textOf = (byId, node) => node.role && node.role.value === 'StaticText' ? node.name.value
+		: (node.childIds || []).map((id) => byId.get(id)).filter(Boolean).map((child) => textOf(byId, child)).join('');
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(100)) {
+		({nodes} = await browser.cdp('Accessibility.getFullAXTree'));
+		const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+		live = nodes.filter((node) => (node.properties || []).some((property) => property.name === 'live'))
+			.map((node) => textOf(byId, node));
+		if (live.some((text) => text.includes('a[1][1]='))) break;
+	}
+	const names = (role) => nodes.filter((node) => !node.ignored && node.role && node.role.value === role)
+		.map((node) => node.name && node.name.value);
+	return report('screen reader', [
+		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
+		['the screen is named "Ecranul programului"', names('list').includes('Ecranul programului'), names('list')],
+		['the new prompt a[1][1]= reaches the live region', live.some((text) => text.includes('a[1][1]=')), live],
+	]);
+}
+
+// High contrast (forced colours): the text drawn once, so the page looks
+// the same with the screen readers' copy of it hidden; the cursor drawn, so
+// hiding it changes the picture, and a selection, so selecting a word does.
+async function forcedColours(browser, folderUrl) {
+	await browser.forcedColours();
+	await orderTyped(browser, folderUrl);
+	const active = await browser.evaluate(() => matchMedia('(forced-colors: active)').matches);
+	const shown = (selector, visible) => browser.evaluate((selector, visible) => {
+		for (const element of document.querySelectorAll(selector)) element.style.visibility = visible ? '' : 'hidden';
+	}, selector, visible);
+	const withoutThe = async (selector) => {
+		await shown(selector, false);
+		const picture = await browser.screenshot(terminal);
+		await shown(selector, true);
+		return picture;
+	};
+	const page = await browser.screenshot(terminal);
+	const withoutCopy = await withoutThe('.xterm-accessibility');
+	const withoutCursor = await withoutThe('.xterm-cursor');
+	await selectFirstWord(browser);
+	const selected = await browser.screenshot(terminal);
+	return report('forced colours', [
+		['forced colours are on', active, active],
+		['the text is drawn once', page.equals(withoutCopy), 'the screen readers\' copy shows'],
+		['the cursor shows', !page.equals(withoutCursor), 'no cursor'],
+		['a selection shows', !selected.equals(page), 'the same picture as before the selection'],
+	]);
+}
+
+// The checks that need a page of their own: high contrast in the browsers
+// that take it (Firefox only from its start, so a second Firefox), and in
+// Chromium what a screen reader meets.
+async function ownPageChecks(browser, folder) {
+	const folderUrl = pathToFileURL(path.resolve(folder)).href + '/';
+	const problems = [];
+	let failed = 0;
+	if (engine === 'chromium') {
+		await browser.open(folderUrl, problems);
+		failed += await screenReader(browser, folderUrl);
+	}
+	if (engine !== 'webkit') {
+		const contrast = engine === 'firefox' ? await Puppeteer.launch(true) : browser;
+		try {
+			await contrast.open(folderUrl, problems);
+			failed += await forcedColours(contrast, folderUrl);
+		} finally {
+			if (contrast !== browser) await contrast.close();
+		}
+	}
+	for (const problem of problems) console.log(`FAILED  ${engine} ${folder}: ${problem}`);
+	return failed + problems.length;
 }
 
 function compare(actual, expected, when) {
@@ -619,11 +761,11 @@ async function testFolder(browser, folder) {
 		...tables.terminal.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
 		...tables.good.filter((row) => typeable(row.input))
 			.map((row) => ({name: row.name, status: 0, run: () => goodDialogue(browser, row)})),
-		...clipboardTable.filter((row) => !row.engines || row.engines.includes(engine))
+		...[...clipboardTable, ...focusTable].filter((row) => !row.engines || row.engines.includes(engine))
 			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
 		...(engine === 'chromium' ? softKeyboardTable : []).map((row) => ({name: row.name, status: row.status,
 			run: async () => {
-				await browser.touchScreen();
+				await browser.size(2000, 1000);
 				return dialogue(browser, row);
 			}})),
 	];
@@ -674,6 +816,7 @@ async function freshRun(browser, page) {
 	let failures = 0;
 	try {
 		for (const folder of folders) failures += await testFolder(browser, folder);
+		failures += await ownPageChecks(browser, folders[0]);
 	} finally {
 		await browser.close();
 	}

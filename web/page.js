@@ -17,8 +17,11 @@
   var endedText = document.getElementById('ended-text');
   var again = document.getElementById('again');
 
-  // The text lives in the DOM, where screen readers find it. One font and
-  // one row height in every browser.
+  // The text lives in the DOM, where screen readers find it, and what they
+  // say of the terminal is said in Romanian. One font and one row height in
+  // every browser.
+  Terminal.strings.promptLabel = 'Intrarea programului';
+  Terminal.strings.tooMuchOutput = 'Prea mult text de citit deodata: citeste randurile ecranului unul cate unul';
   var terminal = new Terminal({
     screenReaderMode: true,
     fontFamily: '"DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace',
@@ -28,6 +31,7 @@
   var fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   terminal.open(screen);
+  screen.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Ecranul programului');
   // The terminal fills what the page leaves it, whatever the window, and
   // whether or not the end of a run is shown below it.
   new ResizeObserver(function () { fit.fit(); }).observe(screen);
@@ -44,7 +48,11 @@
   // is selected on the screen: browsers copy at Ctrl+C but not at
   // Ctrl+Shift+C, so the page copies at both. Ctrl+C with nothing selected
   // stays the terminal's, and Ctrl+Shift+C then does nothing.
+  //
+  // Tab and Shift+Tab move the focus, as everywhere on a page, and type
+  // nothing: blanks separate the numbers, so a tab was never needed.
   terminal.attachCustomKeyEventHandler(function (event) {
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
     var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
     var paste = (event.ctrlKey && !event.altKey && !event.metaKey && key === 'v') ||
       (event.shiftKey && !event.ctrlKey && !event.altKey && key === 'Insert');
