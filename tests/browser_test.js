@@ -84,6 +84,11 @@ class Puppeteer {
 		return this.cdpSession.send(method, params);
 	}
 	async addScript(file) { await this.page.addScriptTag({path: file}); }
+	// Whether the page may read the clipboard: Chromium asks, and its
+	// answer here is the setting; the other browsers decide for themselves.
+	async clipboardReading(setting) {
+		if (engine === 'chromium') await this.cdp('Browser.setPermission', {permission: {name: 'clipboard-read'}, setting});
+	}
 	// Chromium takes forced colours (high contrast) for the page as it is.
 	async forcedColours() {
 		if (engine === 'chromium') await this.cdp('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
@@ -145,6 +150,8 @@ class WebDriver {
 	evaluate(fn, ...args) {
 		return this.command('POST', `${this.session}/execute/sync`, {script: `return (${fn}).apply(null, arguments);`, args});
 	}
+	// WebKit decides for itself whether the page may read the clipboard.
+	async clipboardReading() {}
 	async click(selector) {
 		const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: selector});
 		await this.command('POST', `${this.session}/element/${Object.values(found)[0]}/click`, {});
@@ -207,21 +214,45 @@ function screenLines(browser) {
 }
 
 // The same for a text that the program and the echo write, as a terminal
-// shows it: a backspace moves back over the character before it, and a
-// tab on to the next multiple of 8 columns.
-function linesOf(text) {
-	const lines = text.split('\n').map((written) => {
-		const cells = [];
+// of COLUMNS columns shows it: a backspace moves back over the character
+// before it, a tab on to the next multiple of 8 columns, and a character
+// that finds its row full goes on to the next.
+function linesOf(text, columns = Infinity) {
+	const lines = [];
+	for (const written of text.split('\n')) {
+		const rows = [[]];
 		let column = 0;
 		for (const c of written) {
-			if (c === '\b') column = Math.max(0, column - 1);
-			else if (c === '\t') column = (Math.floor(column / 8) + 1) * 8;
-			else cells[column++] = c === '\u00a0' ? ' ' : c;
+			if (c === '\b') {
+				column = Math.max(0, column - 1);
+			} else if (c === '\t') {
+				column = Math.min((Math.floor(column / 8) + 1) * 8, columns - 1);
+			} else {
+				if (column >= columns) {
+					rows.push([]);
+					column = 0;
+				}
+				rows[rows.length - 1][column++] = c === '\u00a0' ? ' ' : c;
+			}
 		}
-		return Array.from(cells, (cell) => cell || ' ').join('').replace(/\s+$/, '');
-	});
+		for (const cells of rows) lines.push(Array.from(cells, (cell) => cell || ' ').join('').replace(/\s+$/, ''));
+	}
 	while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
 	return lines;
+}
+
+// How many columns the terminal has: the width of its screen over that of
+// one character, once there is one.
+async function columnsOf(browser) {
+	await until(browser, 'a character on the screen', () => document.querySelector('.xterm-rows > div').textContent.trim() !== '');
+	return browser.evaluate(() => {
+		const row = document.querySelector('.xterm-rows > div');
+		const text = document.createTreeWalker(row, NodeFilter.SHOW_TEXT).nextNode();
+		const range = document.createRange();
+		range.setStart(text, 0);
+		range.setEnd(text, 1);
+		return Math.round(document.querySelector('.xterm-screen').getBoundingClientRect().width / range.getBoundingClientRect().width);
+	});
 }
 
 // How many times the program has waited for input, and its exit status
@@ -241,6 +272,7 @@ function programState(browser) {
 const programDoes = {
 	starts: {what: 'the program to wait for its first input', done: (before, now) => now.waits > 0},
 	takes: {what: 'the program to take the input', done: (before, now) => now.waits > before.waits || now.status !== null},
+	restarts: {what: 'a fresh run to wait for its first input', done: (before, now) => now.status === null && now.waits > 0},
 	stays: null,
 };
 
@@ -312,6 +344,26 @@ async function throughField(browser, text, key) {
 	return held;
 }
 
+// Puts TEXT on the clipboard, as a person does with Ctrl+C in a field; an
+// empty text, which no copy puts there, through the clipboard's own call.
+async function putOnClipboard(browser, text) {
+	if (text !== '') return throughField(browser, text, 'c');
+	return browser.evaluate(() => navigator.clipboard.writeText(''));
+}
+
+// Waits, up to the patience, until the clipboard holds TEXT, read by
+// pasting it into a field.
+async function clipboardComesToHold(browser, text) {
+	for (const started = Date.now(); ;) {
+		const held = await throughField(browser, '', 'v');
+		if (held === text) return;
+		if (Date.now() - started > patience) {
+			throw new Error(`the clipboard holds ${JSON.stringify(held.slice(0, 200))}, not ${JSON.stringify(text)}, after ${patience} ms`);
+		}
+		await sleep(100);
+	}
+}
+
 // A chord: the last key pressed with the others held, as ['Control', 'v'].
 function chord(browser, keys) {
 	return browser.press(keys[keys.length - 1], keys.slice(0, -1));
@@ -377,14 +429,7 @@ const actions = {
 		await throughField(browser, '(before the copy)', 'c');
 		await selectFirstWord(browser);
 		await chord(browser, step.keys);
-		for (const started = Date.now(); ;) {
-			const copied = await throughField(browser, '', 'v');
-			if (copied === step.copied) break;
-			if (Date.now() - started > patience) {
-				throw new Error(`the clipboard holds ${JSON.stringify(copied)}, not ${JSON.stringify(step.copied)}, after ${patience} ms`);
-			}
-			await sleep(100);
-		}
+		await clipboardComesToHold(browser, step.copied);
 		return programDoes.stays;
 	},
 	// A tap on the terminal, from elsewhere: it must have the focus then,
@@ -394,6 +439,40 @@ const actions = {
 		await browser.tap(terminal);
 		await until(browser, 'the tap to give the terminal the focus',
 			() => document.activeElement.classList.contains('xterm-helper-textarea'));
+		return programDoes.stays;
+	},
+	// A press on one of the page's buttons, by its label: a tap on a touch
+	// screen, else a click; `times` presses at once. Before "Lipeste" the
+	// clipboard is given the step's text, and reading it is allowed or
+	// refused; after "Copiaza" the clipboard must come to hold the step's
+	// text. After "Opreste", "Copiaza" and "Lipeste" the terminal must have
+	// the focus, and the page must come to say what the step says.
+	async button(browser, step, row) {
+		const selector = buttons[step.button];
+		if (step.copies !== undefined) await throughField(browser, '(before the copy)', 'c');
+		if (step.select) await selectFirstWord(browser);
+		if (step.clipboard !== undefined) await putOnClipboard(browser, step.clipboard);
+		if (step.button === 'Lipeste') await browser.clipboardReading(step.refused ? 'denied' : 'granted');
+		for (let k = 0; k < (step.times || 1); k++) await (row.touch ? browser.tap(selector) : browser.click(selector));
+		if (step.button !== 'Porneste din nou') {
+			await until(browser, 'the terminal to have the focus again',
+				() => document.activeElement.classList.contains('xterm-helper-textarea'));
+		}
+		if (step.says !== undefined) {
+			await until(browser, `the page to say "${step.says}"`,
+				(says) => document.getElementById('message').textContent === says, step.says);
+		}
+		if (step.copies !== undefined) await clipboardComesToHold(browser, step.copies);
+		if (step.button === 'Porneste din nou') return programDoes.restarts;
+		return step.takes === false || step.button === 'Copiaza' ? programDoes.stays : programDoes.takes;
+	},
+	// The buttons that the page shows, by their labels, in order.
+	async buttonsShown(browser, step) {
+		const shown = await browser.evaluate(() => [...document.querySelectorAll('#controls button')]
+			.filter((button) => !button.hidden && button.getBoundingClientRect().width > 0).map((button) => button.textContent));
+		if (JSON.stringify(shown) !== JSON.stringify(step.buttonsShown)) {
+			throw new Error(`the page shows the buttons ${JSON.stringify(shown)}, not ${JSON.stringify(step.buttonsShown)}`);
+		}
 		return programDoes.stays;
 	},
 	// Text given as the step's kind of soft keyboard gives it, a character
@@ -419,16 +498,18 @@ const actions = {
 async function dialogue(browser, row) {
 	let shown = '';
 	let lines = [];
+	// A phone's screen is narrow enough to wrap a line.
+	const columns = row.touch ? await columnsOf(browser) : Infinity;
 	for (const [k, step] of row.steps.entries()) {
 		const before = await programState(browser);
 		const kind = Object.keys(actions).find((name) => name in step);
-		const asked = await actions[kind](browser, step);
+		const asked = await actions[kind](browser, step, row);
 		const when = `after ${kind} ${JSON.stringify(step[kind]).slice(0, 60)}`;
 		if (!row.last) {
-			shown += step.shown;
-			lines = await expectScreen(browser, linesOf(shown), when, before, asked);
+			shown = (step.button === 'Porneste din nou' ? '' : shown) + step.shown;
+			lines = await expectScreen(browser, linesOf(shown, columns), when, before, asked);
 		} else if (k === row.steps.length - 1) {
-			lines = await expectScreen(browser, row.last, `${when}, at the end`, before, asked, true);
+			lines = await expectScreen(browser, linesOf(row.last.join('\n'), columns), `${when}, at the end`, before, asked, true);
 		} else {
 			await until(browser, asked.what, (selector, before) => {
 				const screen = document.querySelector(selector);
@@ -580,6 +661,70 @@ const focusTable = [['Tab'], ['Shift', 'Tab']].map((keys) => ({
 		{typed: '\n', shown: '\na[1][1]='},
 		{typed: identity4 + '\n', shown: identity4 + '\n' + elementPrompts(4).slice(1).join('') + sum + '4'}]}));
 
+// The page's buttons, by their labels.
+const buttons = {'Opreste': '#stop', 'Copiaza': '#copy', 'Lipeste': '#paste', 'Porneste din nou': '#again'};
+const allButtons = Object.keys(buttons);
+const dialogue3 = 'Matricea patratica de ordin 3\na[1][1]=1 2 3\na[1][2]=a[1][3]=a[2][1]=4 5 6\n' +
+	'a[2][2]=a[2][3]=a[3][1]=7 8 9\na[3][2]=a[3][3]=' + sum + '15';
+
+// The buttons, in every browser by click and, in Chromium as a phone
+// (touch), by tap: all four during a run, and after its end "Copiaza" and
+// "Porneste din nou". What each does is a row; odd use too: two presses at
+// once, a clipboard that is empty, refused or holds a megabyte.
+// WebKit has a person confirm each read of the clipboard in a menu of its
+// own, which its WebDriver cannot reach.
+const pastesByButton = ['chromium', 'firefox'];
+const buttonTable = [
+	{name: '"Opreste" ends the run as Ctrl+C does', status: 130, steps: [
+		{typed: '', shown: order},
+		{buttonsShown: allButtons, shown: ''},
+		{typed: '2\n5', shown: '2\na[1][1]=5'},
+		{button: 'Opreste', shown: '^C'},
+		{buttonsShown: ['Copiaza', 'Porneste din nou'], shown: ''}]},
+	{name: '"Porneste din nou", pressed twice at once during a run, starts one fresh run', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '2\n', shown: '2\na[1][1]='},
+		{button: 'Porneste din nou', times: 2, shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{typed: '-7\n', shown: '-7\n' + sum + '-7'}]},
+	{name: '"Copiaza" after the end copies the whole dialogue, each line whole and without its ending blanks', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '3\n1 2 3\n4 5 6\n7 8 9\n', shown: dialogue3.slice(order.length)},
+		{buttonsShown: ['Copiaza', 'Porneste din nou'], shown: ''},
+		{button: 'Copiaza', copies: dialogue3, says: 'Am copiat tot dialogul.', shown: ''}]},
+	{name: '"Copiaza" with a word selected copies the word, and the run goes on', status: 0, steps: [
+		{typed: '', shown: order},
+		{button: 'Copiaza', select: true, copies: 'Matricea', says: 'Am copiat textul selectat.', shown: ''},
+		{typed: '0\n', shown: '0\n' + sum + '0'}]},
+	{name: '"Lipeste" pastes a spreadsheet block as Ctrl+V does, after what is typed', status: 0, engines: pastesByButton, steps: [
+		{typed: '', shown: order},
+		{typed: '2', takes: false, shown: '2'},
+		{button: 'Lipeste', clipboard: '\t5\t1\r\n7\t3\r\n',
+			shown: '\t5\t1\na[1][1]=a[1][2]=a[2][1]=7\t3\na[2][2]=' + sum + '8'}]},
+	{name: '"Lipeste" pressed twice at once pastes twice, in order', status: 0, engines: pastesByButton, steps: [
+		{typed: '', shown: order},
+		{button: 'Lipeste', times: 2, clipboard: '2 5\n', shown: '2 5\na[1][1]=a[1][2]=2 5\na[2][1]=a[2][2]='},
+		{typed: '3\n', shown: '3\n' + sum + '8'}]},
+	// An empty clipboard is made by the clipboard's own call, which Firefox
+	// and WebKit allow a page only at a person's press; Chromium alone lets
+	// a test refuse the page the clipboard.
+	{name: '"Lipeste" with an empty clipboard says so, and typing goes on', status: 0, engines: ['chromium'], steps: [
+		{typed: '', shown: order},
+		{button: 'Lipeste', clipboard: '', takes: false, says: 'Clipboardul este gol: nu este nimic de lipit.', shown: ''},
+		{typed: '0\n', shown: '0\n' + sum + '0'}]},
+	{name: '"Lipeste" refused the clipboard says so, and typing goes on', status: 0, engines: ['chromium'], steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{button: 'Lipeste', clipboard: '9\n', refused: true, takes: false,
+			says: 'Browserul nu a permis paginii sa citeasca clipboardul. Lipiti cu Ctrl+V.', shown: ''},
+		{typed: '4\n', shown: '4\n' + sum + '4'}]},
+	{name: '"Lipeste" with a megabyte on the clipboard: one word, asked for again, and typing goes on', status: 0, engines: pastesByButton, steps: [
+		{typed: '1\n'},
+		{button: 'Lipeste', clipboard: megabyte + '\n'},
+		{typed: '5\n'}],
+		last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
+];
+
 // A tablet's keyboard, in Chromium as a touch screen: a tap gives the
 // terminal the focus, then each kind of soft keyboard types one dialogue.
 const softKeyboardTable = Object.keys(softKeyboards).map((sends) => ({
@@ -610,15 +755,17 @@ async function firstPrompt(browser, url) {
 	console.log(`first prompt on screen, ${engine}: median ${median} ms of 5 loads (${times.join(', ')} ms)`);
 }
 
-// One look in every browser: the terminal's font in rows of one height,
-// and the dark scroll bars of a dark page, where Firefox would draw a light
-// one beside the terminal.
+// One look in every browser: the terminal's font in rows of one height;
+// the dark scroll bars of a dark page, where Firefox would draw a light one
+// beside the terminal; and an input field whose text is 16 px at least, so
+// that Safari does not zoom in when it takes the focus.
 async function look(browser) {
-	const {row, scheme} = await browser.evaluate(() => ({
+	const {row, scheme, input} = await browser.evaluate(() => ({
 		row: document.querySelector('.xterm-rows > div').getBoundingClientRect().height,
-		scheme: getComputedStyle(document.documentElement).colorScheme}));
-	console.log(`look, ${engine}: rows ${row} px high, color scheme ${scheme}`);
-	return row === 21 && scheme === 'dark' ? 0 : 1;
+		scheme: getComputedStyle(document.documentElement).colorScheme,
+		input: parseFloat(getComputedStyle(document.querySelector('.xterm-helper-textarea')).fontSize)}));
+	console.log(`look, ${engine}: rows ${row} px high, color scheme ${scheme}, input field's text ${input} px`);
+	return row === 21 && scheme === 'dark' && input >= 16 ? 0 : 1;
 }
 
 // axe-core's rules, best practices included, on the page as a dialogue
@@ -689,6 +836,50 @@ async function screenReader(browser, folderUrl) {
 	]);
 }
 
+// On a phone (Chromium as one, 390 x 844, touch): every button at least
+// 44 x 44 px, a finger's size; and a soft keyboard, made as it is on iOS by
+// a smaller visual viewport, leaves the cursor's row in sight after a long
+// dialogue, at the foot of the screen.
+async function phone(browser, folderUrl) {
+	await browser.size(390, 844);
+	await browser.goto(folderUrl + 'index.html');
+	await expectScreen(browser, linesOf(order), 'at the start', await programState(browser), programDoes.starts);
+	const sizes = await browser.evaluate(() => [...document.querySelectorAll('#controls button')].map((button) => {
+		const box = button.getBoundingClientRect();
+		return {label: button.textContent, width: box.width, height: box.height};
+	}));
+	await browser.tap(terminal);
+	// Order 10 and nine rows of it: the program waits at the foot of a
+	// full screen.
+	const input = ['10', ...Array.from({length: 9}, (_, r) => Array.from({length: 10}, (_, c) => r === c ? 1 : 0).join(' '))];
+	for (const line of input) {
+		const before = await programState(browser);
+		await type(browser, line + '\n');
+		await until(browser, 'the program to take the line',
+			(selector, waits) => Number(document.querySelector(selector).dataset.waits) > waits, terminal, before.waits);
+	}
+	const cursorInSight = () => browser.evaluate(() => {
+		const cursor = document.querySelector('.xterm-cursor').getBoundingClientRect();
+		const visible = window.visualViewport;
+		return {cursorFrom: cursor.top, cursorTo: cursor.bottom, seenFrom: visible.offsetTop, seenTo: visible.offsetTop + visible.height,
+			inSight: cursor.top >= visible.offsetTop && cursor.bottom <= visible.offsetTop + visible.height};
+	});
+	const before = await cursorInSight();
+	await browser.cdp('Emulation.setPageScaleFactor', {pageScaleFactor: 2});
+	let seen;
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(100)) {
+		seen = await cursorInSight();
+		if (seen.inSight) break;
+	}
+	await browser.cdp('Emulation.setPageScaleFactor', {pageScaleFactor: 1});
+	return report('phone', [
+		...sizes.map(({label, width, height}) => [`"${label}" is ${Math.round(width)} x ${Math.round(height)} px, at least 44 x 44`,
+			width >= 44 && height >= 44, {width, height}]),
+		['after a long dialogue the cursor\'s row is in the lower half of the screen', before.cursorFrom > 422, before],
+		['with the visual viewport halved, as a soft keyboard leaves it, the cursor\'s row is in sight', seen.inSight, seen],
+	]);
+}
+
 // High contrast (forced colours): the text drawn once, so the page looks
 // the same with the screen readers' copy of it hidden; the cursor drawn, so
 // hiding it changes the picture, and a selection, so selecting a word does.
@@ -728,6 +919,7 @@ async function ownPageChecks(browser, folder) {
 	if (engine === 'chromium') {
 		await browser.open(folderUrl, problems);
 		failed += await screenReader(browser, folderUrl);
+		failed += await phone(browser, folderUrl);
 	}
 	if (engine !== 'webkit') {
 		const contrast = engine === 'firefox' ? await Puppeteer.launch(true) : browser;
@@ -763,6 +955,13 @@ async function testFolder(browser, folder) {
 			.map((row) => ({name: row.name, status: 0, run: () => goodDialogue(browser, row)})),
 		...[...clipboardTable, ...focusTable].filter((row) => !row.engines || row.engines.includes(engine))
 			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
+		...buttonTable.filter((row) => !row.engines || row.engines.includes(engine))
+			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
+		...(engine === 'chromium' ? buttonTable : []).map((row) => ({...row, name: `${row.name}, by tap on a phone`, touch: true}))
+			.map((row) => ({name: row.name, status: row.status, run: async () => {
+				await browser.size(390, 844);
+				return dialogue(browser, row);
+			}})),
 		...(engine === 'chromium' ? softKeyboardTable : []).map((row) => ({name: row.name, status: row.status,
 			run: async () => {
 				await browser.size(2000, 1000);

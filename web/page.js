@@ -4,8 +4,10 @@
 // ends the input (xterm-pty's line discipline). Ctrl+V pastes, as if the
 // text were typed; Ctrl+C copies what is selected, and with nothing
 // selected interrupts the program, as a console does. When the program
-// ends, the page says so and offers to run it again, a fresh run in a
-// fresh screen.
+// ends, the page says so. Below the terminal, buttons do the same for a
+// touch screen, which has no Ctrl key: "Opreste" interrupts, "Copiaza"
+// copies what is selected or else the whole dialogue, "Lipeste" pastes,
+// and "Porneste din nou" starts a fresh run in a fresh screen, at any time.
 //
 // The terminal's element carries, for tests, how many times the program has
 // waited for input (data-waits) and, once it has ended, its exit status
@@ -16,6 +18,10 @@
   var ended = document.getElementById('ended');
   var endedText = document.getElementById('ended-text');
   var again = document.getElementById('again');
+  var stop = document.getElementById('stop');
+  var copy = document.getElementById('copy');
+  var paste = document.getElementById('paste');
+  var message = document.getElementById('message');
 
   // The text lives in the DOM, where screen readers find it, and what they
   // say of the terminal is said in Romanian. One font and one row height in
@@ -35,6 +41,20 @@
   // The terminal fills what the page leaves it, whatever the window, and
   // whether or not the end of a run is shown below it.
   new ResizeObserver(function () { fit.fit(); }).observe(screen);
+  // A soft keyboard that covers part of the page leaves a smaller visual
+  // viewport; where the browser does not make the page smaller itself, the
+  // page is fitted to what is left, so that the cursor's row stays above
+  // the keyboard.
+  var visible = window.visualViewport;
+  if (visible) {
+    var fitToVisible = function () {
+      document.body.style.height = visible.height + 'px';
+      document.body.style.transform = 'translate(' + visible.offsetLeft + 'px, ' + visible.offsetTop + 'px)';
+      terminal.scrollToBottom();
+    };
+    visible.addEventListener('resize', fitToVisible);
+    visible.addEventListener('scroll', fitToVisible);
+  }
   // A tap on the terminal opens a tablet's keyboard: it needs the focus
   // given by the tap itself.
   screen.addEventListener('click', function () { terminal.focus(); });
@@ -52,26 +72,52 @@
   // Tab and Shift+Tab move the focus, as everywhere on a page, and type
   // nothing: blanks separate the numbers, so a tab was never needed.
   terminal.attachCustomKeyEventHandler(function (event) {
-    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
+    // WebKitGTK names Shift+Tab by the key it makes, which is not 'Tab'.
+    if (event.keyCode === 9 && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
     var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-    var paste = (event.ctrlKey && !event.altKey && !event.metaKey && key === 'v') ||
+    var pasteKeys = (event.ctrlKey && !event.altKey && !event.metaKey && key === 'v') ||
       (event.shiftKey && !event.ctrlKey && !event.altKey && key === 'Insert');
-    var copy = (event.ctrlKey && !event.altKey && !event.metaKey && (key === 'c' || key === 'Insert')) &&
+    var copyKeys = (event.ctrlKey && !event.altKey && !event.metaKey && (key === 'c' || key === 'Insert')) &&
       (terminal.hasSelection() || event.shiftKey);
-    if (copy && event.type === 'keydown') {
+    if (copyKeys && event.type === 'keydown') {
       event.preventDefault();
-      if (terminal.hasSelection()) copySelection();
+      if (terminal.hasSelection()) copyText(terminal.getSelection());
     }
-    return !paste && !copy;
+    return !pasteKeys && !copyKeys;
   });
 
-  // Copies what is selected on the screen: the browser copies from a
-  // selected text field, here the terminal's own.
-  function copySelection() {
-    field.value = terminal.getSelection();
+  // Puts a text on the clipboard: the browser copies from a selected text
+  // field, here the terminal's own, which keeps the focus. Gives whether
+  // the browser did.
+  function copyText(text) {
+    field.focus();
+    field.value = text;
     field.select();
-    document.execCommand('copy');
+    var copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch (error) {
+      copied = false;
+    }
     field.value = '';
+    return copied;
+  }
+
+  // The whole dialogue so far, screen and scroll-back, as text: a line that
+  // the screen's width wrapped is one line again, and no line keeps the
+  // blanks that end it, nor are the empty rows below the last line kept.
+  function dialogueText() {
+    var buffer = terminal.buffer.active;
+    var lines = [];
+    for (var y = 0; y < buffer.length; y++) {
+      var row = buffer.getLine(y);
+      var text = row.translateToString();
+      if (row.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
+      else lines.push(text);
+    }
+    lines = lines.map(function (line) { return line.replace(/ +$/, ''); });
+    while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+    return lines.join('\n');
   }
 
   // Some tablets' keyboards, and dictation, give text as input events with
@@ -106,17 +152,63 @@
   // call, which a megabyte overflows. A line is cut at 4095 characters, as
   // a Linux terminal cuts it.
   var lineLimit = 4095;
-  screen.addEventListener('paste', function (event) {
-    event.preventDefault();
-    event.stopPropagation();
-    var text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+  function pasteText(text) {
     var lines = text.split(/\r\n|\r|\n/);
     for (var k = 0; k < lines.length; k++) {
       var line = lines[k].slice(0, lineLimit) + (k < lines.length - 1 ? '\r' : '');
       if (line) terminal.input(line);
     }
+  }
+  screen.addEventListener('paste', function (event) {
+    event.preventDefault();
+    event.stopPropagation();
+    pasteText(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
     field.value = '';
   }, true);
+
+  // The buttons. A press does not take the focus from the terminal, so a
+  // tablet's keyboard stays up; after "Opreste", "Copiaza" and "Lipeste"
+  // the terminal has it again in any case, with the line being typed.
+  function say(text) { message.textContent = text; }
+  document.getElementById('controls').addEventListener('mousedown', function (event) {
+    event.preventDefault();
+  });
+  // The same as Ctrl+C with nothing selected: the line discipline takes it.
+  stop.addEventListener('click', function () {
+    say('');
+    terminal.input('\x03');
+    terminal.focus();
+  });
+  copy.addEventListener('click', function () {
+    var selected = terminal.hasSelection();
+    var text = selected ? terminal.getSelection() : dialogueText();
+    var done = selected ? 'Am copiat textul selectat.' : 'Am copiat tot dialogul.';
+    var refused = 'Browserul nu a permis copierea.';
+    say('');
+    if (copyText(text)) {
+      say(done);
+    } else if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(function () { say(done); }, function () { say(refused); });
+    } else {
+      say(refused);
+    }
+    terminal.focus();
+  });
+  // What the clipboard holds, given as Ctrl+V gives it. Each press reads
+  // it again, and the pastes keep the order of the presses.
+  var pastes = Promise.resolve();
+  paste.addEventListener('click', function () {
+    say('');
+    terminal.focus();
+    var reading = navigator.clipboard && navigator.clipboard.readText
+      ? navigator.clipboard.readText() : Promise.reject(new Error('no clipboard'));
+    pastes = pastes.then(function () { return reading; }).then(function (text) {
+      if (text === '') say('Clipboardul este gol: nu este nimic de lipit.');
+      else pasteText(text);
+    }, function () {
+      say('Browserul nu a permis paginii sa citeasca clipboardul. Lipiti cu Ctrl+V.');
+    }).then(function () { terminal.focus(); });
+  });
 
   var master = null;
 
@@ -126,18 +218,26 @@
     terminal.options.disableStdin = true;
     endedText.textContent = text;
     ended.hidden = false;
+    stop.hidden = true;
+    paste.hidden = true;
     screen.dataset.status = String(status);
     again.focus();
   }
 
+  // A fresh run, also while one is under way: that one is left, and
+  // nothing it does later reaches the page.
   function run() {
     var pty = openpty();
     if (master) master.dispose();
     master = pty.master;
+    var current = function () { return master === pty.master; };
     terminal.reset();
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
     ended.hidden = true;
+    stop.hidden = false;
+    paste.hidden = false;
+    say('');
     delete screen.dataset.status;
     screen.dataset.waits = '0';
     terminal.focus();
@@ -145,17 +245,17 @@
     // the run ends as a console's does, with 128 + 2. The program, asleep in
     // its read, is left to the garbage collector.
     pty.slave.onSignal(function (signal) {
-      if (signal === 'SIGINT') {
+      if (signal === 'SIGINT' && current()) {
         end('Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).', 130);
       }
     });
     createProgram({
       pty: pty.slave,
       onWaitForInput: function () {
-        screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
+        if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
       },
       onExit: function (status) {
-        end('Programul s-a incheiat (starea de iesire ' + status + ').', status);
+        if (current()) end('Programul s-a incheiat (starea de iesire ' + status + ').', status);
       },
     });
   }
