@@ -47,10 +47,45 @@ foreach(copy
     COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to})
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
-foreach(file index.html page.js)
+foreach(file index.html page.js manifest.webmanifest)
   configure_file(web/${file} ${file} COPYONLY)
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${file})
 endforeach()
+
+# Served from a web site, the page installs as an app. Its manifest names
+# the icon at the sizes browsers ask for, 192 and 512 pixels, and a
+# maskable one, whose drawing keeps inside the circle that any mask leaves;
+# an iPad takes one of 180 pixels of that kind. The maskable drawing is the
+# icon's own, set on the page's black.
+set(icon_sizes 192 512)
+include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
+file(READ ${icon_source} icon_svg)
+string(REGEX REPLACE ".*<svg[^>]*>(.*)</svg>.*" "\\1" icon_drawing "${icon_svg}")
+configure_file(web/icon-maskable.svg.in icon/maskable.svg @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_source})
+foreach(size 192 512)
+  add_custom_command(OUTPUT icon-${size}.png DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}/suma-diagonala.png
+    COMMAND ${CMAKE_COMMAND} -E copy icon/${size}/suma-diagonala.png icon-${size}.png)
+  list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/icon-${size}.png)
+endforeach()
+foreach(maskable "512:icon-maskable-512.png" "180:apple-touch-icon.png")
+  string(REPLACE ":" ";" maskable "${maskable}")
+  list(GET maskable 0 size)
+  list(GET maskable 1 to)
+  add_custom_command(OUTPUT ${to} DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/icon/maskable.svg
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${to} icon/maskable.svg)
+  list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
+endforeach()
+
+# The service worker keeps every file of the page, the program's script
+# and the page's folder itself among them, under the program's version.
+set(page_file_names "'./', 'suma-diagonala.js'")
+foreach(file IN LISTS page_files)
+  get_filename_component(name ${file} NAME)
+  string(APPEND page_file_names ", '${name}'")
+endforeach()
+configure_file(web/service-worker.js.in service-worker.js @ONLY)
+list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js)
 add_custom_target(page ALL DEPENDS ${page_files})
 
 set(CPACK_GENERATOR ZIP)

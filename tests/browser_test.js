@@ -757,15 +757,18 @@ async function firstPrompt(browser, url) {
 
 // One look in every browser: the terminal's font in rows of one height;
 // the dark scroll bars of a dark page, where Firefox would draw a light one
-// beside the terminal; and an input field whose text is 16 px at least, so
-// that Safari does not zoom in when it takes the focus.
+// beside the terminal; an input field whose text is 16 px at least, so
+// that Safari does not zoom in when it takes the focus; and, opened from its
+// folder, a plain page, which names no manifest.
 async function look(browser) {
-	const {row, scheme, input} = await browser.evaluate(() => ({
+	const {row, scheme, input, manifest} = await browser.evaluate(() => ({
 		row: document.querySelector('.xterm-rows > div').getBoundingClientRect().height,
 		scheme: getComputedStyle(document.documentElement).colorScheme,
-		input: parseFloat(getComputedStyle(document.querySelector('.xterm-helper-textarea')).fontSize)}));
-	console.log(`look, ${engine}: rows ${row} px high, color scheme ${scheme}, input field's text ${input} px`);
-	return row === 21 && scheme === 'dark' && input >= 16 ? 0 : 1;
+		input: parseFloat(getComputedStyle(document.querySelector('.xterm-helper-textarea')).fontSize),
+		manifest: document.querySelector('link[rel="manifest"]') !== null}));
+	console.log(`look, ${engine}: rows ${row} px high, color scheme ${scheme}, input field's text ${input} px,` +
+		` ${manifest ? 'a manifest named' : 'no manifest'} from file://`);
+	return row === 21 && scheme === 'dark' && input >= 16 && !manifest ? 0 : 1;
 }
 
 // axe-core's rules, best practices included, on the page as a dialogue
@@ -880,6 +883,58 @@ async function phone(browser, folderUrl) {
 	]);
 }
 
+// Served from a web site (python3's http.server, on 127.0.0.1): Chromium
+// finds nothing that keeps the page from being installed, its service
+// worker takes control and keeps the page's files; then, with the server
+// stopped and the network off, the page opens again and holds a dialogue.
+async function servedFromSite(browser, folder) {
+	const port = await freePort();
+	const server = childProcess.spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1',
+		'--directory', path.resolve(folder), String(port)], {stdio: 'ignore'});
+	const exited = new Promise((resolve) => server.on('exit', resolve));
+	const site = `http://127.0.0.1:${port}/`;
+	const problems = [];
+	const checks = [];
+	try {
+		for (const started = Date.now(); ; await sleep(100)) {
+			const answer = await fetch(site + 'index.html').catch(() => null);
+			if (answer && answer.ok) break;
+			if (Date.now() - started > patience) throw new Error(`the web server did not answer in ${patience} ms`);
+		}
+		await browser.open(site, problems);
+		await browser.goto(site + 'index.html');
+		await until(browser, 'the service worker to take control', () => navigator.serviceWorker.controller !== null);
+		const {installabilityErrors} = await browser.cdp('Page.getInstallabilityErrors');
+		checks.push(['nothing keeps the page from being installed', installabilityErrors.length === 0, installabilityErrors]);
+		const kept = await browser.evaluate(async () => {
+			const names = await caches.keys();
+			return Promise.all(names.map(async (name) => ({name, files: (await (await caches.open(name)).keys()).length})));
+		});
+		checks.push(['its service worker keeps the page\'s files, under the program\'s version',
+			kept.length === 1 && / \d+\.\d+\.\d+$/.test(kept[0].name) && kept[0].files > 10, kept]);
+	} finally {
+		server.kill();
+	}
+	await exited;
+	await browser.cdp('Network.enable');
+	await browser.cdp('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+	try {
+		await browser.goto(site + 'index.html');
+		await goodDialogue(browser, {input: '2\n5 1\n7 3\n', output: order + elementPrompts(2).join('') + sum + '8'});
+		const {status} = await until(browser, 'the run to end', (selector) => {
+			const status = document.querySelector(selector).dataset.status;
+			return status !== undefined && {status};
+		}, terminal);
+		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', status === '0', status]);
+	} catch (error) {
+		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', false, error.message]);
+	} finally {
+		await browser.cdp('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+	}
+	for (const problem of problems) checks.push([problem, false, '']);
+	return report('from a web site', checks);
+}
+
 // High contrast (forced colours): the text drawn once, so the page looks
 // the same with the screen readers' copy of it hidden; the cursor drawn, so
 // hiding it changes the picture, and a selection, so selecting a word does.
@@ -920,6 +975,7 @@ async function ownPageChecks(browser, folder) {
 		await browser.open(folderUrl, problems);
 		failed += await screenReader(browser, folderUrl);
 		failed += await phone(browser, folderUrl);
+		failed += await servedFromSite(browser, folder);
 	}
 	if (engine !== 'webkit') {
 		const contrast = engine === 'firefox' ? await Puppeteer.launch(true) : browser;

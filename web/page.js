@@ -262,4 +262,16 @@
 
   again.addEventListener('click', run);
   run();
+
+  // Served from a web site, the page can be installed as an app and opens
+  // with no network once it has been seen: its manifest and its service
+  // worker. Opened from its folder, or where the browser offers neither,
+  // it is a plain page and asks for neither.
+  if ((location.protocol === 'https:' || location.protocol === 'http:') && 'serviceWorker' in navigator) {
+    var manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.appendChild(manifest);
+    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  }
 })();
