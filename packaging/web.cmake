@@ -4,15 +4,25 @@
 # it and the licences. Included by the top CMakeLists.txt.
 
 # Standard input waits for the page's terminal through Asyncify (with no
-# SharedArrayBuffer, which would need a server's headers); the WebAssembly
-# is inside the script, since Chromium does not fetch it from file://; each
-# run is a fresh instance of the program.
+# SharedArrayBuffer, which would need a server's headers); each run is a
+# fresh instance of the program.
 set(web_streams ${CMAKE_CURRENT_SOURCE_DIR}/web/pty-streams.js)
 target_link_options(suma-diagonala PRIVATE
   -sASYNCIFY "-sASYNCIFY_IMPORTS=['fd_read']" -sEXIT_RUNTIME
-  -sMODULARIZE -sEXPORT_NAME=createProgram -sSINGLE_FILE -sENVIRONMENT=web
+  -sMODULARIZE -sEXPORT_NAME=createProgram -sENVIRONMENT=web -sFILESYSTEM=0
   --js-library ${web_streams})
 set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})
+# The WebAssembly goes beside the page in a script of its own, which starts
+# compiling it before anything else loads (web/embed-wasm.js).
+find_program(NODE NAMES node nodejs)
+if(NOT NODE)
+  message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
+endif()
+set(embed_wasm ${CMAKE_CURRENT_SOURCE_DIR}/web/embed-wasm.js)
+add_custom_command(TARGET suma-diagonala POST_BUILD
+  COMMAND ${NODE} ${embed_wasm} suma-diagonala.wasm suma-diagonala-wasm.js
+  BYPRODUCTS suma-diagonala-wasm.js)
+set_property(TARGET suma-diagonala APPEND PROPERTY LINK_DEPENDS ${embed_wasm})
 
 # xterm.js, its fit addon and xterm-pty, as web/package-lock.json pins
 # them, installed here and copied beside the page, with their licences.
@@ -77,9 +87,9 @@ foreach(maskable "512:icon-maskable-512.png" "180:apple-touch-icon.png")
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
 
-# The service worker keeps every file of the page, the program's script
+# The service worker keeps every file of the page, the program's scripts
 # and the page's folder itself among them, under the program's version.
-set(page_file_names "'./', 'suma-diagonala.js'")
+set(page_file_names "'./', 'suma-diagonala.js', 'suma-diagonala-wasm.js'")
 foreach(file IN LISTS page_files)
   get_filename_component(name ${file} NAME)
   string(APPEND page_file_names ", '${name}'")
@@ -95,6 +105,7 @@ set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
 configure_file(web/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE LICENSE.txt NEWLINE_STYLE CRLF)
 install(TARGETS suma-diagonala DESTINATION .)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala-wasm.js DESTINATION .)
 install(FILES ${page_files} ${CMAKE_CURRENT_BINARY_DIR}/README.txt
         ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 

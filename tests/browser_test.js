@@ -18,8 +18,6 @@
 
 const childProcess = require('child_process');
 const fs = require('fs');
-const net = require('net');
-const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
 
@@ -34,162 +32,7 @@ const patience = 30000;
 const terminal = '#terminal';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Chromium and Firefox, through puppeteer-core: it downloads no browser.
-class Puppeteer {
-	// Firefox takes forced colours (high contrast) from a preference at
-	// its start: with `forcedColours`, it starts so.
-	static async launch(forcedColours = false) {
-		const puppeteer = require('puppeteer-core');
-		const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
-		// Chromium reaches for Google's services at start unless told not
-		// to; this machine's network refuses them.
-		const browser = await puppeteer.launch(engine === 'firefox'
-			? {browser: 'firefox', executablePath: program, headless: true, userDataDir: profile,
-				extraPrefsFirefox: forcedColours ? {'browser.display.document_color_use': 2} : {}}
-			: {executablePath: program, headless: true, userDataDir: profile,
-				args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-					'--disable-background-networking', '--disable-component-update', '--disable-sync']});
-		return new Puppeteer(browser, profile);
-	}
-	constructor(browser, profile) {
-		this.browser = browser;
-		this.profile = profile;
-	}
-	version() { return this.browser.version(); }
-	async open(folderUrl, problems) {
-		if (this.page) await this.page.close();
-		this.cdpSession = null;
-		this.page = await this.browser.newPage();
-		// Wide and tall enough that no line of a dialogue wraps or scrolls away.
-		await this.page.setViewport({width: 2000, height: 1000});
-		this.page.on('request', (request) => {
-			// The program's WebAssembly is inside its script, as a data: URL.
-			const url = request.url();
-			if (!url.startsWith(folderUrl) && !url.startsWith('data:')) problems.push(`request outside the folder: ${url}`);
-		});
-		this.page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-		this.page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-		this.page.on('console', (message) => {
-			if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
-		});
-	}
-	async goto(url) { await this.page.goto(url); }
-	evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
-	// A touch screen of a tablet's or a phone's size; and a tap on it.
-	async size(width, height) { await this.page.setViewport({width, height, isMobile: true, hasTouch: true}); }
-	async tap(selector) { await this.page.tap(selector); }
-	// Chromium's own protocol, for what a soft keyboard sends.
-	async cdp(method, params) {
-		if (!this.cdpSession) this.cdpSession = await this.page.createCDPSession();
-		return this.cdpSession.send(method, params);
-	}
-	async addScript(file) { await this.page.addScriptTag({path: file}); }
-	// Whether the page may read the clipboard: Chromium asks, and its
-	// answer here is the setting; the other browsers decide for themselves.
-	async clipboardReading(setting) {
-		if (engine === 'chromium') await this.cdp('Browser.setPermission', {permission: {name: 'clipboard-read'}, setting});
-	}
-	// Chromium takes forced colours (high contrast) for the page as it is.
-	async forcedColours() {
-		if (engine === 'chromium') await this.cdp('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
-	}
-	// A picture of an element, as PNG.
-	async screenshot(selector) { return Buffer.from(await (await this.page.$(selector)).screenshot()); }
-	async click(selector) { await this.page.click(selector); }
-	async doubleClick(x, y) { await this.page.mouse.click(x, y, {count: 2}); }
-	// A key, with modifiers held: 'Enter', 'Backspace', 'Insert', or one
-	// character.
-	async press(key, modifiers = []) {
-		for (const modifier of modifiers) await this.page.keyboard.down(modifier);
-		await this.page.keyboard.press(key);
-		for (const modifier of [...modifiers].reverse()) await this.page.keyboard.up(modifier);
-	}
-	async close() {
-		await this.browser.close();
-		fs.rmSync(this.profile, {recursive: true, force: true});
-	}
-}
-
-// WebKitGTK, through its own W3C WebDriver server; its MiniBrowser needs
-// --automation to be driven.
-class WebDriver {
-	static async launch() {
-		const port = await freePort();
-		const server = childProcess.spawn(program, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'inherit']});
-		const driver = new WebDriver(`http://127.0.0.1:${port}`, server);
-		for (let waited = 0; ; waited += 100) {
-			try {
-				if ((await driver.command('GET', '/status')).ready) break;
-			} catch (error) {
-				if (waited > patience) throw error;
-			}
-			await sleep(100);
-		}
-		const session = await driver.command('POST', '/session', {capabilities: {alwaysMatch: {
-			'webkitgtk:browserOptions': {args: ['--automation']}}}});
-		driver.session = `/session/${session.sessionId}`;
-		driver.capabilities = session.capabilities;
-		// As wide and tall as the other browsers' pages.
-		await driver.command('POST', `${driver.session}/window/rect`, {x: 0, y: 0, width: 2000, height: 1000});
-		return driver;
-	}
-	constructor(base, server) {
-		this.base = base;
-		this.server = server;
-	}
-	async command(method, where, body) {
-		const response = await fetch(this.base + where, {method, headers: {'Content-Type': 'application/json'},
-			body: body === undefined ? undefined : JSON.stringify(body)});
-		const answer = await response.json();
-		if (!response.ok) throw new Error(`WebDriver ${method} ${where}: ${JSON.stringify(answer.value)}`);
-		return answer.value;
-	}
-	version() { return Promise.resolve(`${this.capabilities.browserName} ${this.capabilities.browserVersion}`); }
-	async open() {}
-	goto(url) { return this.command('POST', `${this.session}/url`, {url}); }
-	evaluate(fn, ...args) {
-		return this.command('POST', `${this.session}/execute/sync`, {script: `return (${fn}).apply(null, arguments);`, args});
-	}
-	// WebKit decides for itself whether the page may read the clipboard.
-	async clipboardReading() {}
-	async click(selector) {
-		const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: selector});
-		await this.command('POST', `${this.session}/element/${Object.values(found)[0]}/click`, {});
-	}
-	async doubleClick(x, y) {
-		const click = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
-		await this.actions({type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'},
-			actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'}, ...click, ...click]});
-	}
-	async press(key, modifiers = []) {
-		const code = (name) => WebDriver.keys[name] || name;
-		const down = (name) => ({type: 'keyDown', value: code(name)});
-		const up = (name) => ({type: 'keyUp', value: code(name)});
-		await this.actions({type: 'key', id: 'keyboard', actions: [
-			...modifiers.map(down), down(key), up(key), ...[...modifiers].reverse().map(up)]});
-	}
-	async actions(source) {
-		await this.command('POST', `${this.session}/actions`, {actions: [source]});
-		await this.command('DELETE', `${this.session}/actions`);
-	}
-	async close() {
-		await this.command('DELETE', this.session).catch(() => {});
-		this.server.kill();
-	}
-}
-// WebDriver's codes for the keys that are not characters.
-WebDriver.keys = {Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Backspace: '\uE003', Insert: '\uE016', Tab: '\uE004'};
-
-function freePort() {
-	return new Promise((resolve, reject) => {
-		const server = net.createServer();
-		server.on('error', reject);
-		server.listen(0, '127.0.0.1', () => {
-			const {port} = server.address();
-			server.close(() => resolve(port));
-		});
-	});
-}
+const {launch, freePort, Puppeteer} = require('./browsers')(engine, program, patience);
 
 // Waits until fn, run in the page, answers something true, and gives that.
 async function until(browser, what, fn, ...args) {
@@ -1066,7 +909,7 @@ async function freshRun(browser, page) {
 }
 
 (async () => {
-	const browser = await (engine === 'webkit' ? WebDriver.launch() : Puppeteer.launch());
+	const browser = await launch();
 	console.log(`browser: ${engine}, ${await browser.version()}`);
 	let failures = 0;
 	try {

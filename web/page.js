@@ -23,6 +23,7 @@
   var paste = document.getElementById('paste');
   var message = document.getElementById('message');
 
+
   // The text lives in the DOM, where screen readers find it, and what they
   // say of the terminal is said in Romanian. One font and one row height in
   // every browser.
@@ -37,6 +38,8 @@
   var fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   terminal.open(screen);
+  // Fitted before it is first drawn, so that it is drawn once.
+  fit.fit();
   screen.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Ecranul programului');
   // The terminal fills what the page leaves it, whatever the window, and
   // whether or not the end of a run is shown below it.
@@ -231,7 +234,7 @@
     if (master) master.dispose();
     master = pty.master;
     var current = function () { return master === pty.master; };
-    terminal.reset();
+    if (screen.dataset.waits !== undefined) terminal.reset();
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
     ended.hidden = true;
@@ -251,6 +254,13 @@
     });
     createProgram({
       pty: pty.slave,
+      // The WebAssembly that suma-diagonala-wasm.js compiled.
+      instantiateWasm: function (imports, receive) {
+        sumaDiagonalaProgram.then(function (module) {
+          return WebAssembly.instantiate(module, imports);
+        }).then(function (instance) { receive(instance); });
+        return {};
+      },
       onWaitForInput: function () {
         if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
       },

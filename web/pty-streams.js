@@ -4,8 +4,9 @@
 // waits for a line; standard output and error go to the same terminal.
 //
 // xterm-pty brings a library of its own for this, but it patches the
-// internals of newer Emscriptens than Debian's 3.1.6. These two functions
-// are all the program needs: every other call keeps Emscripten's own.
+// internals of newer Emscriptens than Debian's 3.1.6. These functions are
+// all the program needs, so it is built with no file system of
+// Emscripten's at all (-sFILESYSTEM=0), which keeps its script small.
 mergeInto(LibraryManager.library, {
   // What the terminal has handed over but the program has not read yet is
   // the slave's to keep; the ends of input (Ctrl+D on an empty line) that
@@ -63,6 +64,22 @@ mergeInto(LibraryManager.library, {
       }
       take();
     });
+  },
+
+  // The three standard streams are the terminal, a character device:
+  // the C library asks so of each before it buffers it.
+  fd_fdstat_get: function(fd, pbuf) {
+    if (fd > 2) return {{{ cDefine('EBADF') }}};
+    {{{ makeSetValue('pbuf', 0, '2', 'i8') }}};
+    return 0;
+  },
+  // A terminal cannot seek: the C library tries at exit, to give back
+  // what it read ahead, and takes this answer.
+  fd_seek: function(fd, offset_low, offset_high, whence, newOffset) {
+    return fd > 2 ? {{{ cDefine('EBADF') }}} : {{{ cDefine('ESPIPE') }}};
+  },
+  fd_close: function(fd) {
+    return fd > 2 ? {{{ cDefine('EBADF') }}} : 0;
   },
 
   fd_write: function(fd, iov, iovcnt, pnum) {
