@@ -585,14 +585,17 @@ async function firstPrompt(browser, url) {
 	const times = [];
 	for (let k = 0; k < 5; k++) {
 		await browser.goto(url);
-		times.push(Math.round(await browser.evaluate(() => new Promise((resolve) => {
+		const time = await browser.evaluate((patience) => new Promise((resolve) => {
 			const look = () => {
 				const rows = document.querySelector('.xterm-rows');
 				if (rows && rows.textContent.includes('Matricea')) resolve(performance.now());
+				else if (performance.now() > patience) resolve(null);
 				else setTimeout(look, 5);
 			};
 			look();
-		}))));
+		}), patience);
+		if (time === null) throw new Error(`the first prompt was not on screen after ${patience} ms`);
+		times.push(Math.round(time));
 	}
 	const median = [...times].sort((a, b) => a - b)[2];
 	console.log(`first prompt on screen, ${engine}: median ${median} ms of 5 loads (${times.join(', ')} ms)`);
@@ -759,7 +762,10 @@ async function servedFromSite(browser, folder) {
 		server.kill();
 	}
 	await exited;
+	// Nothing but the service worker's copy may serve the page now, not
+	// the browser's own cache.
 	await browser.cdp('Network.enable');
+	await browser.cdp('Network.setCacheDisabled', {cacheDisabled: true});
 	await browser.cdp('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
 	try {
 		await browser.goto(site + 'index.html');
@@ -773,6 +779,7 @@ async function servedFromSite(browser, folder) {
 		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', false, error.message]);
 	} finally {
 		await browser.cdp('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
+		await browser.cdp('Network.setCacheDisabled', {cacheDisabled: false});
 	}
 	for (const problem of problems) checks.push([problem, false, '']);
 	return report('from a web site', checks);
