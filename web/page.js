@@ -23,7 +23,6 @@
   var paste = document.getElementById('paste');
   var message = document.getElementById('message');
 
-
   // The text lives in the DOM, where screen readers find it, and what they
   // say of the terminal is said in Romanian. One font and one row height in
   // every browser.
@@ -75,7 +74,7 @@
   // Tab and Shift+Tab move the focus, as everywhere on a page, and type
   // nothing: blanks separate the numbers, so a tab was never needed.
   terminal.attachCustomKeyEventHandler(function (event) {
-    // WebKitGTK names Shift+Tab by the key it makes, which is not 'Tab'.
+    // Known by its code: WebKitGTK does not name Shift+Tab 'Tab'.
     if (event.keyCode === 9 && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
     var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
     var pasteKeys = (event.ctrlKey && !event.altKey && !event.metaKey && key === 'v') ||
@@ -96,14 +95,13 @@
     field.focus();
     field.value = text;
     field.select();
-    var copied = false;
     try {
-      copied = document.execCommand('copy');
+      return document.execCommand('copy');
     } catch (error) {
-      copied = false;
+      return false;
+    } finally {
+      field.value = '';
     }
-    field.value = '';
-    return copied;
   }
 
   // The whole dialogue so far, screen and scroll-back, as text: a line that
@@ -231,10 +229,12 @@
   // nothing it does later reaches the page.
   function run() {
     var pty = openpty();
-    if (master) master.dispose();
+    if (master) {
+      master.dispose();
+      terminal.reset();
+    }
     master = pty.master;
     var current = function () { return master === pty.master; };
-    if (screen.dataset.waits !== undefined) terminal.reset();
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
     ended.hidden = true;
