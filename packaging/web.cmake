@@ -13,7 +13,7 @@ target_link_options(suma-diagonala PRIVATE
   --js-library ${web_streams})
 set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})
 # The WebAssembly goes beside the page in a script of its own, which starts
-# compiling it before anything else loads (web/embed-wasm.js).
+# compiling it as soon as it loads (web/embed-wasm.js).
 find_program(NODE NAMES node nodejs)
 if(NOT NODE)
   message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
