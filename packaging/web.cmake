@@ -12,17 +12,10 @@ target_link_options(suma-diagonala PRIVATE
   -sMODULARIZE -sEXPORT_NAME=createProgram -sENVIRONMENT=web -sFILESYSTEM=0
   --js-library ${web_streams})
 set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})
-# The WebAssembly goes beside the page in a script of its own, which starts
-# compiling it as soon as it loads (web/embed-wasm.js).
 find_program(NODE NAMES node nodejs)
 if(NOT NODE)
   message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
 endif()
-set(embed_wasm ${CMAKE_CURRENT_SOURCE_DIR}/web/embed-wasm.js)
-add_custom_command(TARGET suma-diagonala POST_BUILD
-  COMMAND ${NODE} ${embed_wasm} suma-diagonala.wasm suma-diagonala-wasm.js
-  BYPRODUCTS suma-diagonala-wasm.js)
-set_property(TARGET suma-diagonala APPEND PROPERTY LINK_DEPENDS ${embed_wasm})
 
 # xterm.js, its fit addon and xterm-pty, as web/package-lock.json pins
 # them, installed here and copied beside the page, with their licences.
@@ -43,10 +36,7 @@ add_custom_command(OUTPUT ${modules}/.package-lock.json
   COMMENT "npm ci: xterm.js and xterm-pty")
 set(page_files)
 foreach(copy
-    "${modules}/@xterm/xterm/lib/xterm.js:xterm.js"
     "${modules}/@xterm/xterm/css/xterm.css:xterm.css"
-    "${modules}/@xterm/addon-fit/lib/addon-fit.js:addon-fit.js"
-    "${modules}/xterm-pty/index.js:xterm-pty.js"
     "${modules}/@xterm/xterm/LICENSE:LICENSE-xterm.txt"
     "${modules}/@xterm/addon-fit/LICENSE:LICENSE-addon-fit.txt"
     "${modules}/xterm-pty/LICENSE.txt:LICENSE-xterm-pty.txt")
@@ -57,7 +47,18 @@ foreach(copy
     COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to})
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
-foreach(file index.html page.js manifest.webmanifest)
+# The page runs one script: the program's WebAssembly, xterm.js, its fit
+# addon, xterm-pty, the program's own script and page.js, joined by
+# web/join-scripts.js, each as it is.
+set(join_scripts ${CMAKE_CURRENT_SOURCE_DIR}/web/join-scripts.js)
+set(page_scripts ${modules}/@xterm/xterm/lib/xterm.js ${modules}/@xterm/addon-fit/lib/addon-fit.js
+  ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js)
+add_custom_command(OUTPUT suma-diagonala-page.js
+  COMMAND ${NODE} ${join_scripts} suma-diagonala-page.js suma-diagonala.wasm ${page_scripts}
+  DEPENDS suma-diagonala ${join_scripts} ${page_scripts} ${modules}/.package-lock.json)
+list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala-page.js)
+foreach(file index.html manifest.webmanifest)
   configure_file(web/${file} ${file} COPYONLY)
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${file})
 endforeach()
@@ -87,9 +88,9 @@ foreach(maskable "512:icon-maskable-512.png" "180:apple-touch-icon.png")
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
 
-# The service worker keeps every file of the page, the program's scripts
-# and the page's folder itself among them, under the program's version.
-set(page_file_names "'./', 'suma-diagonala.js', 'suma-diagonala-wasm.js'")
+# The service worker keeps every file of the page, and the page's folder
+# itself, under the program's version.
+set(page_file_names "'./'")
 foreach(file IN LISTS page_files)
   get_filename_component(name ${file} NAME)
   string(APPEND page_file_names ", '${name}'")
@@ -104,8 +105,6 @@ set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
 # Plain-text notes that any computer's editor shows, Notepad too.
 configure_file(web/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(LICENSE LICENSE.txt NEWLINE_STYLE CRLF)
-install(TARGETS suma-diagonala DESTINATION .)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala-wasm.js DESTINATION .)
 install(FILES ${page_files} ${CMAKE_CURRENT_BINARY_DIR}/README.txt
         ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 

@@ -254,7 +254,7 @@
     });
     createProgram({
       pty: pty.slave,
-      // The WebAssembly that suma-diagonala-wasm.js compiled.
+      // The WebAssembly compiled at the start of the page's script.
       instantiateWasm: function (imports, receive) {
         sumaDiagonalaProgram.then(function (module) {
           return WebAssembly.instantiate(module, imports);

@@ -1,0 +1,39 @@
+// Writes the page's one script: the program's WebAssembly, then each
+// script the page runs, in order, each as it is. One file rather than
+// six: a slow or busy machine spends on every file it loads before it
+// runs any, at a school Chromebook's speed about as long as the program
+// takes to start.
+//
+// The WebAssembly is in base64, since browsers do not fetch a .wasm from
+// a folder (file://): it is decoded with no request and compiled in the
+// background while the rest of the script runs. Each run of the program
+// then instantiates it.
+//
+// usage: node join-scripts.js OUT.js PROGRAM.wasm SCRIPT...
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [out, wasm, ...scripts] = process.argv.slice(2);
+// A part is named by where it comes from: its path in its package, or
+// its own name; never by the folder it was built in.
+const origin = (file) => {
+	const inPackage = file.split(path.sep).join('/').match(/\/node_modules\/(.*)$/);
+	return inPackage ? inPackage[1] : path.basename(file);
+};
+const parts = [`// suma-diagonala's page in one script: the program's WebAssembly, then
+// each script the page runs, as it is, under a line that says whence.
+
+// suma-diagonala's WebAssembly, in base64: see page.js, below.
+var sumaDiagonalaProgram = (function (text) {
+  var bytes = new Uint8Array(text.length);
+  for (var k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
+  return WebAssembly.compile(bytes);
+})(atob('${fs.readFileSync(wasm).toString('base64')}'));
+`];
+for (const file of scripts) {
+	// Their source maps are not shipped.
+	const text = fs.readFileSync(file, 'utf8').replace(/^\/\/# sourceMappingURL=.*$/gm, '').trimEnd();
+	parts.push(`// ${origin(file)}\n${text}\n`);
+}
+fs.writeFileSync(out, parts.join('\n'));
