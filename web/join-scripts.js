@@ -5,9 +5,10 @@
 // takes to start.
 //
 // The WebAssembly is in base64, since browsers do not fetch a .wasm from
-// a folder (file://): it is decoded with no request and compiled in the
-// background while the rest of the script runs. Each run of the program
-// then instantiates it.
+// a folder (file://). It is compiled where it stands, in the page's own
+// task: it is small, and a compile left to the background waits, on a
+// busy machine, for a thread to run on. Each run of the program then
+// instantiates it.
 //
 // usage: node join-scripts.js OUT.js PROGRAM.wasm SCRIPT...
 'use strict';
@@ -28,7 +29,7 @@ const parts = [`// suma-diagonala's page in one script: the program's WebAssembl
 var sumaDiagonalaProgram = (function (text) {
   var bytes = new Uint8Array(text.length);
   for (var k = 0; k < text.length; k++) bytes[k] = text.charCodeAt(k);
-  return WebAssembly.compile(bytes);
+  return new WebAssembly.Module(bytes);
 })(atob('${fs.readFileSync(wasm).toString('base64')}'));
 `];
 for (const file of scripts) {

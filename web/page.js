@@ -254,12 +254,12 @@
     });
     createProgram({
       pty: pty.slave,
-      // The WebAssembly compiled at the start of the page's script.
+      // The WebAssembly compiled at the start of the page's script; the
+      // program starts at once, and runs until it first waits for input.
       instantiateWasm: function (imports, receive) {
-        sumaDiagonalaProgram.then(function (module) {
-          return WebAssembly.instantiate(module, imports);
-        }).then(function (instance) { receive(instance); });
-        return {};
+        var instance = new WebAssembly.Instance(sumaDiagonalaProgram, imports);
+        receive(instance);
+        return instance.exports;
       },
       onWaitForInput: function () {
         if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
