@@ -18,7 +18,8 @@ if(NOT NODE)
 endif()
 
 # xterm.js, its fit addon and xterm-pty, as web/package-lock.json pins
-# them, installed here and copied beside the page, with their licences.
+# them, installed here; the page's script holds them, and xterm.js's style
+# and their licences go beside the page.
 find_program(NPM npm)
 if(NOT NPM)
   message(FATAL_ERROR "the web page needs npm: apt-get install npm")
