@@ -12,10 +12,6 @@ target_link_options(suma-diagonala PRIVATE
   -sMODULARIZE -sEXPORT_NAME=createProgram -sENVIRONMENT=web -sFILESYSTEM=0
   --js-library ${web_streams})
 set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})
-find_program(NODE NAMES node nodejs)
-if(NOT NODE)
-  message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
-endif()
 
 # xterm.js, its fit addon and xterm-pty, as web/package-lock.json pins
 # them, installed here; the page's script holds them, and xterm.js's style
@@ -51,6 +47,10 @@ endforeach()
 # The page runs one script: the program's WebAssembly, xterm.js, its fit
 # addon, xterm-pty, the program's own script and page.js, joined by
 # web/join-scripts.js, each as it is.
+find_program(NODE NAMES node nodejs)
+if(NOT NODE)
+  message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
+endif()
 set(join_scripts ${CMAKE_CURRENT_SOURCE_DIR}/web/join-scripts.js)
 set(page_scripts ${modules}/@xterm/xterm/lib/xterm.js ${modules}/@xterm/addon-fit/lib/addon-fit.js
   ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>
