@@ -713,7 +713,14 @@ async function phone(browser, folderUrl) {
 		return {cursorFrom: cursor.top, cursorTo: cursor.bottom, seenFrom: visible.offsetTop, seenTo: visible.offsetTop + visible.height,
 			inSight: cursor.top >= visible.offsetTop && cursor.bottom <= visible.offsetTop + visible.height};
 	});
-	const before = await cursorInSight();
+	// The screen is drawn in frames after the program has taken the line: on
+	// a busy machine the last rows may come a while later.
+	const lowerHalf = 844 / 2;
+	let before;
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(100)) {
+		before = await cursorInSight();
+		if (before.cursorFrom > lowerHalf) break;
+	}
 	await browser.cdp('Emulation.setPageScaleFactor', {pageScaleFactor: 2});
 	let seen;
 	for (const started = Date.now(); Date.now() - started < patience; await sleep(100)) {
@@ -724,7 +731,7 @@ async function phone(browser, folderUrl) {
 	return report('phone', [
 		...sizes.map(({label, width, height}) => [`"${label}" is ${Math.round(width)} x ${Math.round(height)} px, at least 44 x 44`,
 			width >= 44 && height >= 44, {width, height}]),
-		['after a long dialogue the cursor\'s row is in the lower half of the screen', before.cursorFrom > 422, before],
+		['after a long dialogue the cursor\'s row is in the lower half of the screen', before.cursorFrom > lowerHalf, before],
 		['with the visual viewport halved, as a soft keyboard leaves it, the cursor\'s row is in sight', seen.inSight, seen],
 	]);
 }
