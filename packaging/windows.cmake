@@ -54,4 +54,5 @@ install(TARGETS suma-diagonala DESTINATION .)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         DESTINATION .)
 
+include(${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)

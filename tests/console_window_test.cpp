@@ -1,10 +1,14 @@
 // Windows only: runs the program as a double-click does, in a console window
 // of its own, types into that console and reads its screen; then once more
 // in a console it shares with this test, as cmd.exe would share its own.
+// Given a Start menu entry instead, it opens that entry as the Start menu
+// does and checks one dialogue in the window it opens.
 //
 // usage: console-window-test program.exe
+//        console-window-test --menu-entry entry.lnk
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <initializer_list>
@@ -145,16 +149,57 @@ long exit_status(const Started &started)
 	return static_cast<long>(status);
 }
 
+// What a Start menu entry starts, and where: read by the shell's own link
+// object, as Explorer reads it. (Wine's shell opens a link without giving
+// back the process it starts, so this test starts it the same way itself.)
+bool menu_entry(const char *entry, std::string &command, std::string &folder)
+{
+	wchar_t path[MAX_PATH];
+	char target[MAX_PATH] = "", arguments[MAX_PATH] = "", directory[MAX_PATH] = "",
+	     icon[MAX_PATH] = "";
+	int icon_index = 0;
+	IShellLinkA *link = nullptr;
+	IPersistFile *file = nullptr;
+	bool read = MultiByteToWideChar(CP_ACP, 0, entry, -1, path, MAX_PATH) &&
+	            SUCCEEDED(CoInitialize(nullptr)) &&
+	            SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+	                                       IID_IShellLinkA, reinterpret_cast<void **>(&link))) &&
+	            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file))) &&
+	            SUCCEEDED(file->Load(path, STGM_READ)) &&
+	            SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) &&
+	            SUCCEEDED(link->GetArguments(arguments, MAX_PATH)) &&
+	            SUCCEEDED(link->GetWorkingDirectory(directory, MAX_PATH)) &&
+	            SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &icon_index));
+	if (file)
+		file->Release();
+	if (link)
+		link->Release();
+	std::printf("menu entry: starts \"%s\" %s in %s, icon %s\n", target, arguments, directory, icon);
+	check(read && GetFileAttributesA(target) != INVALID_FILE_ATTRIBUTES,
+	      "menu entry: names a program that is there");
+	check(read && GetFileAttributesA(directory) != INVALID_FILE_ATTRIBUTES,
+	      "menu entry: names a folder to start in that is there");
+	check(read && GetFileAttributesA(icon) != INVALID_FILE_ATTRIBUTES, "menu entry: has an icon");
+	command = std::string("\"") + target + "\" " + arguments;
+	folder = directory;
+	return read;
+}
+
 // In a new console window of its own, as Explorer starts a double-clicked
-// program, with this test attached to that console to type and read.
+// program or a Start menu entry, with this test attached to that console to
+// type and read.
 Started start_in_own_window(const char *program)
 {
 	STARTUPINFOA startup = {};
 	startup.cb = sizeof startup;
 	Started started = {};
-	std::string command = program;
+	std::string command = program, folder;
+	const bool is_entry = command.size() > 4 && command.compare(command.size() - 4, 4, ".lnk") == 0;
+	if (is_entry && !menu_entry(program, command, folder))
+		return started;
 	started.ok = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE,
-	                            CREATE_NEW_CONSOLE, nullptr, nullptr, &startup, &started.process);
+	                            CREATE_NEW_CONSOLE, nullptr, folder.empty() ? nullptr : folder.c_str(),
+	                            &startup, &started.process);
 	if (!started.ok)
 		return started;
 	FreeConsole();
@@ -254,13 +299,20 @@ void own_window_waits_for_enter(const char *program, const std::string &name,
 
 int main(int argc, char *argv[])
 {
-	if (argc != 2) {
-		std::fprintf(stderr, "usage: console-window-test program.exe\n");
+	const bool menu_entry_given = argc == 3 && std::string(argv[1]) == "--menu-entry";
+	if (argc != 2 && !menu_entry_given) {
+		std::fprintf(stderr, "usage: console-window-test program.exe\n"
+		                     "       console-window-test --menu-entry entry.lnk\n");
 		return 2;
 	}
-	const char *program = argv[1];
+	const char *program = argv[argc - 1];
 
 	const std::string sum_8 = "Suma elementelor de pe diagonala principala este 8";
+	if (menu_entry_given) {
+		own_window_waits_for_enter(program, "menu entry", "2 5 1 7 3", {sum_8}, 0);
+		std::printf("%d passed, %d failed\n", passed, failed);
+		return failed == 0 ? 0 : 1;
+	}
 	const std::string error = "suma-diagonala: ";
 	const std::string not_a_number = ": nu este un numar intreg";
 	// The answers are typed ahead, a line at a time as the console gives
