@@ -476,6 +476,28 @@ const clipboardTable = [
 		{typed: '', shown: order},
 		{typed: '2\n5', shown: '2\na[1][1]=5'},
 		{pressed: 'Ctrl+C', keys: ['Control', 'c'], shown: '^C'}]},
+	// Keys a student knows as save and undo, and a terminal as flow control,
+	// suspend and quit, do nothing: the screen goes on, and the line typed
+	// is read as it shows. (Ctrl+Q is left out: Firefox quits at it.)
+	{name: 'Ctrl+S stops nothing: the line typed after it shows, and the sum', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{pressed: 'Ctrl+S', keys: ['Control', 's'], takes: false, shown: ''},
+		{typed: '5\n', shown: '5\n' + sum + '5'}]},
+	...[['Ctrl+Z', 'z'], ['Ctrl+\\', '\\']].map(([name, key]) => ({
+		name: `${name} in the middle of a line does nothing: the line is read as it shows`, status: 0, steps: [
+			{typed: '', shown: order},
+			{typed: '1\n', shown: '1\na[1][1]='},
+			{typed: '5', takes: false, shown: '5'},
+			{pressed: name, keys: ['Control', key], takes: false, shown: ''},
+			{typed: '7\n', shown: '7\n' + sum + '57'}]})),
+	// Nor does their character, brought by a paste: no flow control.
+	{name: 'a Ctrl+S character pasted stops nothing: it is a word, asked for again', status: 0,
+		engines: ['chromium', 'webkit'], steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{pasteEvent: '\u0013\n', shown: '^S\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
+		{typed: '5\n', shown: '5\n' + sum + '5'}]},
 	{name: 'after the end, Ctrl+V and Ctrl+C change nothing', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '0\n', shown: '0\n' + sum + '0'},
@@ -885,7 +907,11 @@ async function testFolder(browser, folder) {
 	for (const [k, run] of runs.entries()) {
 		try {
 			if (k > 0) await freshRun(browser, folderUrl + 'index.html');
+			// How long the row took, up to its last screen: on a busy machine,
+			// how near it came to the patience.
+			const started = Date.now();
 			const screen = await run.run();
+			const took = Date.now() - started;
 			const {status} = await until(browser, 'the run to end', (selector) => {
 				const status = document.querySelector(selector).dataset.status;
 				return status !== undefined && {status};
@@ -893,7 +919,7 @@ async function testFolder(browser, folder) {
 			if (status !== String(run.status)) throw new Error(`the program ended with status ${status}, not ${run.status}`);
 			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
 			if (closing !== closingLine(run.status)) throw new Error(`the page says "${closing}" at the end`);
-			console.log(`ok      ${engine} ${folder}: ${run.name}`);
+			console.log(`ok      ${engine} ${folder}: ${run.name} (${took} ms)`);
 			// What a person sees at the end of a dialogue given step by step.
 			if (screen) for (const line of [...screen, closing]) console.log(`        | ${line}`);
 		} catch (error) {

@@ -73,10 +73,21 @@
   //
   // Tab and Shift+Tab move the focus, as everywhere on a page, and type
   // nothing: blanks separate the numbers, so a tab was never needed.
+  //
+  // Ctrl+S, Ctrl+Q, Ctrl+Z and Ctrl+\ do nothing. A student knows them as
+  // save, quit and undo, or Ctrl+Z as a Windows console's end of input; a
+  // terminal takes them for flow control (Ctrl+S stops the screen while the
+  // program reads on, and the sum may never show), suspend and quit (which
+  // throw away the line being typed while the screen still shows it).
   terminal.attachCustomKeyEventHandler(function (event) {
     // Known by its code: WebKitGTK does not name Shift+Tab 'Tab'.
     if (event.keyCode === 9 && !event.ctrlKey && !event.altKey && !event.metaKey) return false;
     var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+    var ctrlAlone = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+    if (ctrlAlone && (key === 's' || key === 'q' || key === 'z' || key === '\\')) {
+      event.preventDefault();
+      return false;
+    }
     var pasteKeys = (event.ctrlKey && !event.altKey && !event.metaKey && key === 'v') ||
       (event.shiftKey && !event.ctrlKey && !event.altKey && key === 'Insert');
     var copyKeys = (event.ctrlKey && !event.altKey && !event.metaKey && (key === 'c' || key === 'Insert')) &&
@@ -235,6 +246,15 @@
     }
     master = pty.master;
     var current = function () { return master === pty.master; };
+    // Nor does the line discipline stop the screen, suspend or quit for
+    // those characters when a paste or a soft keyboard brings them: no flow
+    // control (IXON, 1024), and VQUIT (1) and VSUSP (10) disabled.
+    var termios = pty.slave.ioctl('TCGETS');
+    var characters = termios.cc.slice();
+    characters[1] = 0;
+    characters[10] = 0;
+    pty.slave.ioctl('TCSETS', {iflag: termios.iflag & ~1024, oflag: termios.oflag, cflag: termios.cflag,
+      lflag: termios.lflag, cc: characters});
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
     ended.hidden = true;
