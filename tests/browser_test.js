@@ -498,6 +498,15 @@ const clipboardTable = [
 		{typed: '1\n', shown: '1\na[1][1]='},
 		{pasteEvent: '\u0013\n', shown: '^S\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
 		{typed: '5\n', shown: '5\n' + sum + '5'}]},
+	// One Enter more than the last, or a held one, or a Space, must not
+	// start a fresh run and wipe the sum.
+	{name: 'after the end, Enter, Enter held and Space start nothing: the sum stays', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{typed: '6\n', shown: '6\n' + sum + '6'},
+		{typed: '\n', takes: false, shown: ''},
+		{typed: '\n\n\n\n\n\n\n\n', takes: false, shown: ''},
+		{typed: ' ', takes: false, shown: ''}]},
 	{name: 'after the end, Ctrl+V and Ctrl+C change nothing', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '0\n', shown: '0\n' + sum + '0'},

@@ -225,7 +225,9 @@
   var master = null;
 
   // The end of a run: nothing typed or pasted reaches the terminal after
-  // it, Ctrl+C included.
+  // it, Ctrl+C included. The focus stays in the terminal, however the run
+  // ended: on "Porneste din nou", one Enter more than the last, or a held
+  // one, would start a fresh run and wipe the sum. Tab reaches the button.
   function end(text, status) {
     terminal.options.disableStdin = true;
     endedText.textContent = text;
@@ -233,7 +235,7 @@
     stop.hidden = true;
     paste.hidden = true;
     screen.dataset.status = String(status);
-    again.focus();
+    terminal.focus();
   }
 
   // A fresh run, also while one is under way: that one is left, and
