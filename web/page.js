@@ -250,12 +250,12 @@
     var current = function () { return master === pty.master; };
     // Nor does the line discipline stop the screen, suspend or quit for
     // those characters when a paste or a soft keyboard brings them: no flow
-    // control (IXON, 1024), and VQUIT (1) and VSUSP (10) disabled.
+    // control, and the quit and suspend characters disabled (0).
     var termios = pty.slave.ioctl('TCGETS');
     var characters = termios.cc.slice();
-    characters[1] = 0;
-    characters[10] = 0;
-    pty.slave.ioctl('TCSETS', {iflag: termios.iflag & ~1024, oflag: termios.oflag, cflag: termios.cflag,
+    characters[Flags.VQUIT] = 0;
+    characters[Flags.VSUSP] = 0;
+    pty.slave.ioctl('TCSETS', {iflag: termios.iflag & ~Flags.IXON, oflag: termios.oflag, cflag: termios.cflag,
       lflag: termios.lflag, cc: characters});
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
