@@ -47,13 +47,32 @@ async function until(browser, what, fn, ...args) {
 // The screen's lines as the DOM holds them: the terminal's rows, each
 // without the blanks that end it (a screen cannot tell them from empty
 // cells), and no empty rows after the last line of text.
-function screenLines(browser) {
+function wholeScreen(browser) {
 	return browser.evaluate(() => {
 		const rows = [...document.querySelectorAll('.xterm-rows > div')];
 		const lines = rows.map((row) => row.textContent.replace(/\u00a0/g, ' ').replace(/\s+$/, ''));
 		while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
 		return lines;
 	});
+}
+
+// Where the page's line between two runs is on a screen, the rows it
+// takes, wrapped or not: from the last row that starts it to the first
+// that ends it; null where the screen shows none.
+function separatorOf(lines) {
+	const first = lines.findLastIndex((line) => line.startsWith('── '));
+	if (first === -1) return null;
+	let last = first;
+	while (last < lines.length - 1 && !lines[last].endsWith('──')) last++;
+	return {first, last, text: lines.slice(first, last + 1).join('')};
+}
+
+// The screen of the current run: what lies below the line that the page
+// writes between runs, where the screen shows one.
+async function screenLines(browser) {
+	const lines = await wholeScreen(browser);
+	const separator = separatorOf(lines);
+	return separator ? lines.slice(separator.last + 1) : lines;
 }
 
 // The same for a text that the program and the echo write, as a terminal
@@ -212,13 +231,15 @@ function chord(browser, keys) {
 	return browser.press(keys[keys.length - 1], keys.slice(0, -1));
 }
 
-// Double-clicks the first word of the screen's first line, which selects
-// it: once the last click is long past, as it is for a person, or the
-// browser counts this one on from it and the line is selected instead.
+// Double-clicks the first word of the current run's first line (the last
+// on screen that starts with the order's prompt, earlier runs being above
+// it), which selects it: once the last click is long past, as it is for a
+// person, or the browser counts this one on from it and the line is
+// selected instead.
 async function selectFirstWord(browser) {
 	await sleep(600);
-	const {x, y} = await browser.evaluate(() => {
-		const row = document.querySelector('.xterm-rows > div');
+	const {x, y} = await browser.evaluate((order) => {
+		const row = [...document.querySelectorAll('.xterm-rows > div')].filter((row) => row.textContent.startsWith(order)).pop();
 		const walker = document.createTreeWalker(row, NodeFilter.SHOW_TEXT);
 		const text = walker.nextNode();
 		const range = document.createRange();
@@ -226,7 +247,7 @@ async function selectFirstWord(browser) {
 		range.setEnd(text, 2);
 		const box = range.getBoundingClientRect();
 		return {x: box.left + box.width / 2, y: box.top + box.height / 2};
-	});
+	}, order);
 	await browser.doubleClick(x, y);
 }
 
@@ -285,37 +306,56 @@ const actions = {
 		return programDoes.stays;
 	},
 	// A press on one of the page's buttons, by its label: a tap on a touch
-	// screen, else a click; `times` presses at once. Before "Lipeste" the
+	// screen, else a click; `times` presses at once. Before "Lipește" the
 	// clipboard is given the step's text, and reading it is allowed or
-	// refused; after "Copiaza" the clipboard must come to hold the step's
-	// text. After "Opreste", "Copiaza" and "Lipeste" the terminal must have
+	// refused; after "Copiază" the clipboard must come to hold the step's
+	// text. After "Oprește", "Copiază" and "Lipește" the terminal must have
 	// the focus, and the page must come to say what the step says.
 	async button(browser, step, row) {
 		const selector = buttons[step.button];
 		if (step.copies !== undefined) await throughField(browser, '(before the copy)', 'c');
 		if (step.select) await selectFirstWord(browser);
 		if (step.clipboard !== undefined) await putOnClipboard(browser, step.clipboard);
-		if (step.button === 'Lipeste') await browser.clipboardReading(step.refused ? 'denied' : 'granted');
+		if (step.button === 'Lipește') await browser.clipboardReading(step.refused ? 'denied' : 'granted');
 		for (let k = 0; k < (step.times || 1); k++) await (row.touch ? browser.tap(selector) : browser.click(selector));
-		if (step.button !== 'Porneste din nou') {
+		if (step.button !== 'Pornește din nou') {
 			await until(browser, 'the terminal to have the focus again',
 				() => document.activeElement.classList.contains('xterm-helper-textarea'));
 		}
-		if (step.says !== undefined) {
-			await until(browser, `the page to say "${step.says}"`,
-				(says) => document.getElementById('message').textContent === says, step.says);
+		const says = row.touch && step.saysByTouch !== undefined ? step.saysByTouch : step.says;
+		if (says !== undefined) {
+			await until(browser, `the page to say "${says}"`,
+				(says) => document.getElementById('message').textContent === says, says);
 		}
 		if (step.copies !== undefined) await clipboardComesToHold(browser, step.copies);
-		if (step.button === 'Porneste din nou') return programDoes.restarts;
-		return step.takes === false || step.button === 'Copiaza' ? programDoes.stays : programDoes.takes;
+		if (step.button === 'Pornește din nou') return programDoes.restarts;
+		return step.takes === false || step.button === 'Copiază' ? programDoes.stays : programDoes.takes;
 	},
-	// The buttons that the page shows, by their labels, in order.
-	async buttonsShown(browser, step) {
-		const shown = await browser.evaluate(() => [...document.querySelectorAll('#controls button')]
-			.filter((button) => !button.hidden && button.getBoundingClientRect().width > 0).map((button) => button.textContent));
-		if (JSON.stringify(shown) !== JSON.stringify(step.buttonsShown)) {
-			throw new Error(`the page shows the buttons ${JSON.stringify(shown)}, not ${JSON.stringify(step.buttonsShown)}`);
+	// The buttons that take a press, by their labels, in order; all four
+	// are shown, each where it was at the row's first such step.
+	async buttonsEnabled(browser, step, row) {
+		const shown = await browser.evaluate(() => [...document.querySelectorAll('#controls button')].map((button) => {
+			const {x, y, width, height} = button.getBoundingClientRect();
+			return {label: button.textContent, enabled: !button.disabled, place: [x, y, width, height].map(Math.round).join(' ')};
+		}).filter(({place}) => !place.endsWith(' 0 0')));
+		const enabled = shown.filter((button) => button.enabled).map((button) => button.label);
+		if (JSON.stringify(enabled) !== JSON.stringify(step.buttonsEnabled)) {
+			throw new Error(`the page's buttons that take a press are ${JSON.stringify(enabled)}, not ${JSON.stringify(step.buttonsEnabled)}`);
 		}
+		const places = shown.map((button) => `${button.label} at ${button.place}`);
+		row.places = row.places || places;
+		if (JSON.stringify(places) !== JSON.stringify(row.places)) {
+			throw new Error(`the page's buttons are ${JSON.stringify(places)}, not, as before, ${JSON.stringify(row.places)}`);
+		}
+		return programDoes.stays;
+	},
+	// The screen above the current run: the earlier run's dialogue, then
+	// the page's line that says how it ended.
+	async above(browser, step, row) {
+		const lines = await wholeScreen(browser);
+		const separator = separatorOf(lines);
+		const expected = linesOf(`${step.above.dialogue}\n── ${step.above.ending} ──`, row.columns);
+		compare(separator ? lines.slice(0, separator.last + 1).slice(-expected.length) : lines, expected, 'above the fresh run');
 		return programDoes.stays;
 	},
 	// Text given as the step's kind of soft keyboard gives it, a character
@@ -343,13 +383,14 @@ async function dialogue(browser, row) {
 	let lines = [];
 	// A phone's screen is narrow enough to wrap a line.
 	const columns = row.touch ? await columnsOf(browser) : Infinity;
+	row.columns = columns;
 	for (const [k, step] of row.steps.entries()) {
 		const before = await programState(browser);
 		const kind = Object.keys(actions).find((name) => name in step);
 		const asked = await actions[kind](browser, step, row);
 		const when = `after ${kind} ${JSON.stringify(step[kind]).slice(0, 60)}`;
 		if (!row.last) {
-			shown = (step.button === 'Porneste din nou' ? '' : shown) + step.shown;
+			shown = (step.button === 'Pornește din nou' ? '' : shown) + step.shown;
 			lines = await expectScreen(browser, linesOf(shown, columns), when, before, asked);
 		} else if (k === row.steps.length - 1) {
 			lines = await expectScreen(browser, linesOf(row.last.join('\n'), columns), `${when}, at the end`, before, asked, true);
@@ -412,9 +453,12 @@ const softKeyboards = {
 const order = 'Matricea patratica de ordin ';
 const sum = 'Suma elementelor de pe diagonala principala este ';
 // The page's closing line for a run that ended with a status: 130 is an
-// interruption with Ctrl+C.
-const closingLine = (status) => status === 130 ? 'Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).'
-	: `Programul s-a incheiat (starea de iesire ${status}).`;
+// interruption, by the button "Oprește" or else by Ctrl+C.
+const closingLine = (status, byButton) => status === 130
+	? (byButton ? 'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).'
+		: 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).')
+	: `Programul s-a încheiat cu ${status === 0 ? 'succes' : 'o eroare'} (cod de ieșire ${status}).`;
+const stoppedByButton = (row) => row.steps.some((step) => step.button === 'Oprește');
 const megabyte = 'x'.repeat(1 << 20);
 
 // Pasting, copying and Ctrl+C, in every browser. Each row's steps are
@@ -536,65 +580,90 @@ const focusTable = [['Tab'], ['Shift', 'Tab']].map((keys) => ({
 		{typed: identity4 + '\n', shown: identity4 + '\n' + elementPrompts(4).slice(1).join('') + sum + '4'}]}));
 
 // The page's buttons, by their labels.
-const buttons = {'Opreste': '#stop', 'Copiaza': '#copy', 'Lipeste': '#paste', 'Porneste din nou': '#again'};
+const buttons = {'Oprește': '#stop', 'Copiază': '#copy', 'Lipește': '#paste', 'Pornește din nou': '#again'};
 const allButtons = Object.keys(buttons);
 const dialogue3 = 'Matricea patratica de ordin 3\na[1][1]=1 2 3\na[1][2]=a[1][3]=a[2][1]=4 5 6\n' +
 	'a[2][2]=a[2][3]=a[3][1]=7 8 9\na[3][2]=a[3][3]=' + sum + '15';
 
 // The buttons, in every browser by click and, in Chromium as a phone
-// (touch), by tap: all four during a run, and after its end "Copiaza" and
-// "Porneste din nou". What each does is a row; odd use too: two presses at
+// (touch), by tap: all four during a run, and after its end "Copiază" and
+// "Pornește din nou". What each does is a row; odd use too: two presses at
 // once, a clipboard that is empty, refused or holds a megabyte.
 // WebKit has a person confirm each read of the clipboard in a menu of its
 // own, which its WebDriver cannot reach.
 const pastesByButton = ['chromium', 'firefox'];
 const buttonTable = [
-	{name: '"Opreste" ends the run as Ctrl+C does', status: 130, steps: [
+	{name: '"Oprește" ends the run as Ctrl+C does', status: 130, steps: [
 		{typed: '', shown: order},
-		{buttonsShown: allButtons, shown: ''},
+		{buttonsEnabled: allButtons, shown: ''},
 		{typed: '2\n5', shown: '2\na[1][1]=5'},
-		{button: 'Opreste', shown: '^C'},
-		{buttonsShown: ['Copiaza', 'Porneste din nou'], shown: ''}]},
-	{name: '"Porneste din nou", pressed twice at once during a run, starts one fresh run', status: 0, steps: [
+		{button: 'Oprește', shown: '^C'},
+		{buttonsEnabled: ['Copiază', 'Pornește din nou'], shown: ''}]},
+	{name: '"Pornește din nou" after "Oprește": the stopped dialogue stays above, with how it ended, and the buttons keep their places', status: 0, steps: [
+		{typed: '', shown: order},
+		{buttonsEnabled: allButtons, shown: ''},
+		{typed: '2\n5', shown: '2\na[1][1]=5'},
+		{button: 'Oprește', shown: '^C'},
+		{buttonsEnabled: ['Copiază', 'Pornește din nou'], shown: ''},
+		{button: 'Pornește din nou', shown: order},
+		{above: {dialogue: order + '2\na[1][1]=5^C', ending: closingLine(130, true)}, shown: ''},
+		{buttonsEnabled: allButtons, shown: ''},
+		{typed: '0\n', shown: '0\n' + sum + '0'}]},
+	{name: '"Pornește din nou" after the sum: the dialogue stays above, with how it ended, and "Copiază" copies the fresh one', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '1\n4\n', shown: '1\na[1][1]=4\n' + sum + '4'},
+		{button: 'Pornește din nou', shown: order},
+		{above: {dialogue: order + '1\na[1][1]=4\n' + sum + '4', ending: closingLine(0)}, shown: ''},
+		{typed: '0\n', shown: '0\n' + sum + '0'},
+		{button: 'Copiază', copies: order + '0\n' + sum + '0', says: 'Am copiat tot dialogul.', shown: ''}]},
+	{name: '"Pornește din nou" in the middle of a line: what was typed stays above', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '3\n1 2', shown: '3\na[1][1]=1 2'},
+		{button: 'Pornește din nou', shown: order},
+		{above: {dialogue: order + '3\na[1][1]=1 2', ending: 'Programul a fost oprit cu butonul „Pornește din nou”.'}, shown: ''},
+		{typed: '0\n', shown: '0\n' + sum + '0'}]},
+	{name: '"Pornește din nou", pressed twice at once during a run, starts one fresh run', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '2\n', shown: '2\na[1][1]='},
-		{button: 'Porneste din nou', times: 2, shown: order},
+		{button: 'Pornește din nou', times: 2, shown: order},
 		{typed: '1\n', shown: '1\na[1][1]='},
 		{typed: '-7\n', shown: '-7\n' + sum + '-7'}]},
-	{name: '"Copiaza" after the end copies the whole dialogue, each line whole and without its ending blanks', status: 0, steps: [
+	{name: '"Copiază" after the end copies the whole dialogue, each line whole and without its ending blanks', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '3\n1 2 3\n4 5 6\n7 8 9\n', shown: dialogue3.slice(order.length)},
-		{buttonsShown: ['Copiaza', 'Porneste din nou'], shown: ''},
-		{button: 'Copiaza', copies: dialogue3, says: 'Am copiat tot dialogul.', shown: ''}]},
-	{name: '"Copiaza" with a word selected copies the word, and the run goes on', status: 0, steps: [
+		{buttonsEnabled: ['Copiază', 'Pornește din nou'], shown: ''},
+		{button: 'Copiază', copies: dialogue3, says: 'Am copiat tot dialogul.', shown: ''}]},
+	{name: '"Copiază" with a word selected copies the word, and the run goes on', status: 0, steps: [
 		{typed: '', shown: order},
-		{button: 'Copiaza', select: true, copies: 'Matricea', says: 'Am copiat textul selectat.', shown: ''},
+		{button: 'Copiază', select: true, copies: 'Matricea', says: 'Am copiat textul selectat.', shown: ''},
 		{typed: '0\n', shown: '0\n' + sum + '0'}]},
-	{name: '"Lipeste" pastes a spreadsheet block as Ctrl+V does, after what is typed', status: 0, engines: pastesByButton, steps: [
+	{name: '"Lipește" pastes a spreadsheet block as Ctrl+V does, after what is typed', status: 0, engines: pastesByButton, steps: [
 		{typed: '', shown: order},
 		{typed: '2', takes: false, shown: '2'},
-		{button: 'Lipeste', clipboard: '\t5\t1\r\n7\t3\r\n',
+		{button: 'Lipește', clipboard: '\t5\t1\r\n7\t3\r\n',
 			shown: '\t5\t1\na[1][1]=a[1][2]=a[2][1]=7\t3\na[2][2]=' + sum + '8'}]},
-	{name: '"Lipeste" pressed twice at once pastes twice, in order', status: 0, engines: pastesByButton, steps: [
+	{name: '"Lipește" pressed twice at once pastes twice, in order', status: 0, engines: pastesByButton, steps: [
 		{typed: '', shown: order},
-		{button: 'Lipeste', times: 2, clipboard: '2 5\n', shown: '2 5\na[1][1]=a[1][2]=2 5\na[2][1]=a[2][2]='},
+		{button: 'Lipește', times: 2, clipboard: '2 5\n', shown: '2 5\na[1][1]=a[1][2]=2 5\na[2][1]=a[2][2]='},
 		{typed: '3\n', shown: '3\n' + sum + '8'}]},
 	// An empty clipboard is made by the clipboard's own call, which Firefox
 	// and WebKit allow a page only at a person's press; Chromium alone lets
 	// a test refuse the page the clipboard.
-	{name: '"Lipeste" with an empty clipboard says so, and typing goes on', status: 0, engines: ['chromium'], steps: [
+	{name: '"Lipește" with an empty clipboard says so, and typing goes on', status: 0, engines: ['chromium'], steps: [
 		{typed: '', shown: order},
-		{button: 'Lipeste', clipboard: '', takes: false, says: 'Clipboardul este gol: nu este nimic de lipit.', shown: ''},
+		{button: 'Lipește', clipboard: '', takes: false, says: 'Clipboardul este gol: nu este nimic de lipit.', shown: ''},
 		{typed: '0\n', shown: '0\n' + sum + '0'}]},
-	{name: '"Lipeste" refused the clipboard says so, and typing goes on', status: 0, engines: ['chromium'], steps: [
+	{name: '"Lipește" refused the clipboard says so, and typing goes on', status: 0, engines: ['chromium'], steps: [
 		{typed: '', shown: order},
 		{typed: '1\n', shown: '1\na[1][1]='},
-		{button: 'Lipeste', clipboard: '9\n', refused: true, takes: false,
-			says: 'Browserul nu a permis paginii sa citeasca clipboardul. Lipiti cu Ctrl+V.', shown: ''},
+		{button: 'Lipește', clipboard: '9\n', refused: true, takes: false,
+			says: 'Browserul nu a permis paginii să citească clipboardul. Lipește cu Ctrl+V.',
+			saysByTouch: 'Browserul nu a permis paginii să citească clipboardul. ' +
+				'Permite-i accesul la clipboard din setările site-ului și apasă din nou „Lipește”.', shown: ''},
 		{typed: '4\n', shown: '4\n' + sum + '4'}]},
-	{name: '"Lipeste" with a megabyte on the clipboard: one word, asked for again, and typing goes on', status: 0, engines: pastesByButton, steps: [
+	{name: '"Lipește" with a megabyte on the clipboard: one word, asked for again, and typing goes on', status: 0, engines: pastesByButton, steps: [
 		{typed: '1\n'},
-		{button: 'Lipeste', clipboard: megabyte + '\n'},
+		{button: 'Lipește', clipboard: megabyte + '\n'},
 		{typed: '5\n'}],
 		last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
 ];
@@ -717,7 +786,8 @@ async function screenReader(browser, folderUrl) {
 }
 
 // On a phone (Chromium as one, 390 x 844, touch): every button at least
-// 44 x 44 px, a finger's size; and a soft keyboard, made as it is on iOS by
+// 44 x 44 px, a finger's size, and "Pornește din nou", which leaves the
+// run, at least that far from "Oprește"; and a soft keyboard, made as it is on iOS by
 // a smaller visual viewport, leaves the cursor's row in sight after a long
 // dialogue, at the foot of the screen.
 async function phone(browser, folderUrl) {
@@ -726,8 +796,12 @@ async function phone(browser, folderUrl) {
 	await expectScreen(browser, linesOf(order), 'at the start', await programState(browser), programDoes.starts);
 	const sizes = await browser.evaluate(() => [...document.querySelectorAll('#controls button')].map((button) => {
 		const box = button.getBoundingClientRect();
-		return {label: button.textContent, width: box.width, height: box.height};
+		return {label: button.textContent, width: box.width, height: box.height, left: box.left, top: box.top, right: box.right, bottom: box.bottom};
 	}));
+	// How far apart two buttons are: the gap between their boxes, across or
+	// down, whichever is larger.
+	const [stop, again] = ['Oprește', 'Pornește din nou'].map((label) => sizes.find((size) => size.label === label));
+	const apart = Math.max(again.left - stop.right, stop.left - again.right, again.top - stop.bottom, stop.top - again.bottom);
 	await browser.tap(terminal);
 	// Order 10 and nine rows of it: the program waits at the foot of a
 	// full screen.
@@ -762,6 +836,7 @@ async function phone(browser, folderUrl) {
 	return report('phone', [
 		...sizes.map(({label, width, height}) => [`"${label}" is ${Math.round(width)} x ${Math.round(height)} px, at least 44 x 44`,
 			width >= 44 && height >= 44, {width, height}]),
+		[`"Pornește din nou" is ${Math.round(apart)} px from "Oprește", at least 44 (a slip of the thumb)`, apart >= 44, {stop, again}],
 		['after a long dialogue the cursor\'s row is in the lower half of the screen', before.cursorFrom > lowerHalf, before],
 		['with the visual viewport halved, as a soft keyboard leaves it, the cursor\'s row is in sight', seen.inSight, seen],
 	]);
@@ -900,9 +975,9 @@ async function testFolder(browser, folder) {
 		...[...clipboardTable, ...focusTable].filter((row) => !row.engines || row.engines.includes(engine))
 			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
 		...buttonTable.filter((row) => !row.engines || row.engines.includes(engine))
-			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
+			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: () => dialogue(browser, row)})),
 		...(engine === 'chromium' ? buttonTable : []).map((row) => ({...row, name: `${row.name}, by tap on a phone`, touch: true}))
-			.map((row) => ({name: row.name, status: row.status, run: async () => {
+			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: async () => {
 				await browser.size(390, 844);
 				return dialogue(browser, row);
 			}})),
@@ -927,7 +1002,7 @@ async function testFolder(browser, folder) {
 			}, terminal);
 			if (status !== String(run.status)) throw new Error(`the program ended with status ${status}, not ${run.status}`);
 			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
-			if (closing !== closingLine(run.status)) throw new Error(`the page says "${closing}" at the end`);
+			if (closing !== closingLine(run.status, run.byButton)) throw new Error(`the page says "${closing}" at the end`);
 			console.log(`ok      ${engine} ${folder}: ${run.name} (${took} ms)`);
 			// What a person sees at the end of a dialogue given step by step.
 			if (screen) for (const line of [...screen, closing]) console.log(`        | ${line}`);

@@ -5,9 +5,13 @@
 // text were typed; Ctrl+C copies what is selected, and with nothing
 // selected interrupts the program, as a console does. When the program
 // ends, the page says so. Below the terminal, buttons do the same for a
-// touch screen, which has no Ctrl key: "Opreste" interrupts, "Copiaza"
-// copies what is selected or else the whole dialogue, "Lipeste" pastes,
-// and "Porneste din nou" starts a fresh run in a fresh screen, at any time.
+// touch screen, which has no Ctrl key: "Oprește" interrupts, "Copiază"
+// copies what is selected or else the whole dialogue, "Lipește" pastes,
+// and "Pornește din nou" starts a fresh run at any time, below the earlier
+// ones, as a console does: they stay above it, each with how it ended.
+//
+// The page's own texts are Romanian with its letters; the program's, in the
+// terminal, stay as the program writes them.
 //
 // The terminal's element carries, for tests, how many times the program has
 // waited for input (data-waits) and, once it has ended, its exit status
@@ -27,7 +31,7 @@
   // say of the terminal is said in Romanian. One font and one row height in
   // every browser.
   Terminal.strings.promptLabel = 'Intrarea programului';
-  Terminal.strings.tooMuchOutput = 'Prea mult text de citit deodata: citeste randurile ecranului unul cate unul';
+  Terminal.strings.tooMuchOutput = 'Prea mult text de citit deodată: citește rândurile ecranului unul câte unul';
   var terminal = new Terminal({
     screenReaderMode: true,
     fontFamily: '"DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace',
@@ -57,6 +61,27 @@
     visible.addEventListener('resize', fitToVisible);
     visible.addEventListener('scroll', fitToVisible);
   }
+  // The browser itself scrolls the terminal's scroll bar when the terminal
+  // changes size (a line below it shown or hidden, a soft keyboard), and
+  // xterm.js takes that for the reader scrolling up: the output would go
+  // on below the screen, out of sight, until a key is pressed. A scroll
+  // that no wheel, finger or scroll-bar drag made leaves a terminal that
+  // was at its bottom there.
+  var viewport = screen.querySelector('.xterm-viewport');
+  var movedByHand = 0;
+  var held = false;
+  ['wheel', 'touchmove'].forEach(function (type) {
+    screen.addEventListener(type, function () { movedByHand = Date.now(); }, {capture: true, passive: true});
+  });
+  screen.addEventListener('pointerdown', function () { held = true; }, true);
+  document.addEventListener('pointerup', function () { held = false; }, true);
+  var wasAtBottom = true;
+  screen.addEventListener('scroll', function () {
+    wasAtBottom = terminal.buffer.active.viewportY === terminal.buffer.active.baseY;
+  }, true);
+  viewport.addEventListener('scroll', function () {
+    if (wasAtBottom && !held && Date.now() - movedByHand > 1000) terminal.scrollToBottom();
+  });
   // A tap on the terminal opens a tablet's keyboard: it needs the focus
   // given by the tap itself.
   screen.addEventListener('click', function () { terminal.focus(); });
@@ -115,13 +140,13 @@
     }
   }
 
-  // The whole dialogue so far, screen and scroll-back, as text: a line that
-  // the screen's width wrapped is one line again, and no line keeps the
-  // blanks that end it, nor are the empty rows below the last line kept.
+  // The whole dialogue of the current run, as text: a line that the
+  // screen's width wrapped is one line again, and no line keeps the blanks
+  // that end it, nor are the empty rows below the last line kept.
   function dialogueText() {
     var buffer = terminal.buffer.active;
     var lines = [];
-    for (var y = 0; y < buffer.length; y++) {
+    for (var y = Math.max(runStart ? runStart.line : 0, 0); y < buffer.length; y++) {
       var row = buffer.getLine(y);
       var text = row.translateToString();
       if (row.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
@@ -179,15 +204,23 @@
   }, true);
 
   // The buttons. A press does not take the focus from the terminal, so a
-  // tablet's keyboard stays up; after "Opreste", "Copiaza" and "Lipeste"
+  // tablet's keyboard stays up; after "Oprește", "Copiază" and "Lipește"
   // the terminal has it again in any case, with the line being typed.
   function say(text) { message.textContent = text; }
-  document.getElementById('controls').addEventListener('mousedown', function (event) {
+  var controls = document.getElementById('controls');
+  controls.addEventListener('mousedown', function (event) {
     event.preventDefault();
   });
+  // Whether the last press was a finger's: a touch screen is told what it
+  // can do, not which keys to press.
+  var byTouch = false;
+  controls.addEventListener('pointerdown', function (event) { byTouch = event.pointerType === 'touch'; }, true);
+  document.addEventListener('keydown', function () { byTouch = false; }, true);
   // The same as Ctrl+C with nothing selected: the line discipline takes it.
+  var stoppedByButton = false;
   stop.addEventListener('click', function () {
     say('');
+    stoppedByButton = true;
     terminal.input('\x03');
     terminal.focus();
   });
@@ -218,36 +251,60 @@
       if (text === '') say('Clipboardul este gol: nu este nimic de lipit.');
       else pasteText(text);
     }, function () {
-      say('Browserul nu a permis paginii sa citeasca clipboardul. Lipiti cu Ctrl+V.');
+      say('Browserul nu a permis paginii să citească clipboardul. ' + (byTouch
+        ? 'Permite-i accesul la clipboard din setările site-ului și apasă din nou „Lipește”.'
+        : 'Lipește cu Ctrl+V.'));
     }).then(function () { terminal.focus(); });
   });
 
   var master = null;
+  // Where the current run's dialogue starts in the terminal (null: at the
+  // top), and how the last run ended, once it has.
+  var runStart = null;
+  var ending = null;
 
   // The end of a run: nothing typed or pasted reaches the terminal after
   // it, Ctrl+C included. The focus stays in the terminal, however the run
-  // ended: on "Porneste din nou", one Enter more than the last, or a held
-  // one, would start a fresh run and wipe the sum. Tab reaches the button.
+  // ended: on "Pornește din nou", one Enter more than the last, or a held
+  // one, would start a fresh run. Tab reaches the button. The buttons keep
+  // their places: those of no use now only wait.
   function end(text, status) {
     terminal.options.disableStdin = true;
+    ending = text;
     endedText.textContent = text;
     ended.hidden = false;
-    stop.hidden = true;
-    paste.hidden = true;
+    stop.disabled = true;
+    paste.disabled = true;
     screen.dataset.status = String(status);
     terminal.focus();
+  }
+
+  // Below the earlier run, and before the fresh one, a line that says how
+  // the earlier one ended; one stopped by the fresh one keeps what was
+  // typed on its last line. The fresh run's dialogue starts after it.
+  function separate(current) {
+    var said = ending || 'Programul a fost oprit cu butonul „Pornește din nou”.';
+    var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
+    terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n', function () {
+      if (!current()) return;
+      if (runStart) runStart.dispose();
+      runStart = terminal.registerMarker(0);
+    });
   }
 
   // A fresh run, also while one is under way: that one is left, and
   // nothing it does later reaches the page.
   function run() {
     var pty = openpty();
-    if (master) {
-      master.dispose();
-      terminal.reset();
-    }
+    var earlier = master;
     master = pty.master;
+    stoppedByButton = false;
     var current = function () { return master === pty.master; };
+    if (earlier) {
+      earlier.dispose();
+      separate(current);
+    }
+    ending = null;
     // Nor does the line discipline stop the screen, suspend or quit for
     // those characters when a paste or a soft keyboard brings them: no flow
     // control, and the quit and suspend characters disabled (0).
@@ -260,8 +317,8 @@
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
     ended.hidden = true;
-    stop.hidden = false;
-    paste.hidden = false;
+    stop.disabled = false;
+    paste.disabled = false;
     say('');
     delete screen.dataset.status;
     screen.dataset.waits = '0';
@@ -271,7 +328,8 @@
     // its read, is left to the garbage collector.
     pty.slave.onSignal(function (signal) {
       if (signal === 'SIGINT' && current()) {
-        end('Programul a fost intrerupt cu Ctrl+C (starea de iesire 130).', 130);
+        end(stoppedByButton ? 'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).'
+          : 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).', 130);
       }
     });
     createProgram({
@@ -287,7 +345,10 @@
         if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
       },
       onExit: function (status) {
-        if (current()) end('Programul s-a incheiat (starea de iesire ' + status + ').', status);
+        if (current()) {
+          end((status === 0 ? 'Programul s-a încheiat cu succes' : 'Programul s-a încheiat cu o eroare') +
+            ' (cod de ieșire ' + status + ').', status);
+        }
       },
     });
   }
