@@ -349,6 +349,24 @@ const actions = {
 		}
 		return programDoes.stays;
 	},
+	// The sum below the terminal, once the run has ended: the step's, whole
+	// on one line within the page's width; or, with null, none at all.
+	async result(browser, step) {
+		await until(browser, 'the run to end', (selector) => document.querySelector(selector).dataset.status !== undefined, terminal);
+		const shownSum = () => browser.evaluate(() => {
+			const sum = document.getElementById('sum');
+			const box = sum.getBoundingClientRect();
+			return {shown: !document.getElementById('result').hidden && box.height > 0, sum: sum.textContent,
+				lines: sum.getClientRects().length, right: box.right, width: document.documentElement.clientWidth};
+		});
+		if (step.result === null) await sleep(stillFor);
+		let seen = await shownSum();
+		for (const started = Date.now(); step.result !== null && !seen.shown && Date.now() - started < patience; await sleep(20)) seen = await shownSum();
+		const holds = step.result === null ? !seen.shown
+			: seen.shown && seen.sum === step.result && seen.lines === 1 && seen.right <= seen.width;
+		if (!holds) throw new Error(`below the terminal the page shows ${JSON.stringify(seen)}, not the sum ${step.result}, whole`);
+		return programDoes.stays;
+	},
 	// The screen above the current run: the earlier run's dialogue, then
 	// the page's line that says how it ended.
 	async above(browser, step, row) {
@@ -384,6 +402,8 @@ async function dialogue(browser, row) {
 	// A phone's screen is narrow enough to wrap a line.
 	const columns = row.touch ? await columnsOf(browser) : Infinity;
 	row.columns = columns;
+	// Where the buttons are, first seen in this dialogue.
+	row.places = undefined;
 	for (const [k, step] of row.steps.entries()) {
 		const before = await programState(browser);
 		const kind = Object.keys(actions).find((name) => name in step);
@@ -668,6 +688,24 @@ const buttonTable = [
 		last: ['suma-diagonala: elementul a[1][1]: nu este un numar intreg', 'a[1][1]=5', sum + '5']},
 ];
 
+// The sum, large below the terminal, once a run has ended well, and none
+// after an error; the smallest sum whole, on a phone too.
+const resultTable = [
+	{name: 'the sum shows large below the terminal', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '2\n5 1\n7 3\n', shown: '2\na[1][1]=5 1\na[1][2]=a[2][1]=7 3\na[2][2]=' + sum + '8'},
+		{result: '8', shown: ''}]},
+	{name: 'the smallest sum shows whole below the terminal', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '2\n-2147483648 0\n0 -2147483648\n',
+			shown: '2\na[1][1]=-2147483648 0\na[1][2]=a[2][1]=0 -2147483648\na[2][2]=' + sum + '-4294967296'},
+		{result: '-4294967296', shown: ''}]},
+	{name: 'a run that ends in an error shows no sum below the terminal', status: 1, steps: [
+		{typed: '', shown: order},
+		{typed: '1\n\x04', shown: '1\na[1][1]=suma-diagonala: elementul a[1][1]: lipseste (intrarea s-a terminat)'},
+		{result: null, shown: ''}]},
+];
+
 // A tablet's keyboard, in Chromium as a touch screen: a tap gives the
 // terminal the focus, then each kind of soft keyboard types one dialogue.
 const softKeyboardTable = Object.keys(softKeyboards).map((sends) => ({
@@ -714,16 +752,26 @@ async function look(browser) {
 		manifest: document.querySelector('link[rel="manifest"]') !== null}));
 	console.log(`look, ${engine}: rows ${row} px high, color scheme ${scheme}, input field's text ${input} px,` +
 		` ${manifest ? 'a manifest named' : 'no manifest'} from file://`);
-	return row === 21 && scheme === 'dark' && input >= 16 && !manifest ? 0 : 1;
+	return row === 21 && scheme === 'light dark' && input >= 16 && !manifest ? 0 : 1;
 }
 
 // axe-core's rules, best practices included, on the page as a dialogue
-// leaves it, at a desk's size and a phone's: the number of rules broken,
+// leaves it, at a desk's size and a phone's, light and dark, and at a
+// projector's size with the largest text: the number of rules broken,
 // each named.
 async function accessibility(browser) {
 	let broken = 0;
-	for (const [width, height] of [[2000, 1000], [390, 844]]) {
-		await browser.size(width, height);
+	const views = [['light', 2000, 1000], ['light', 390, 844], ['dark', 2000, 1000], ['dark', 390, 844], ['largest text', 1280, 720]];
+	for (const [scheme, width, height] of views) {
+		if (scheme === 'largest text') {
+			await browser.prefers('');
+			await browser.window(width, height);
+			await browser.evaluate(() => localStorage.setItem('suma-diagonala: text size', '40'));
+			await browser.goto(await browser.evaluate(() => location.href));
+		} else {
+			await browser.prefers(scheme);
+			await browser.size(width, height);
+		}
 		await until(browser, 'the page', () => document.querySelector('.xterm-rows') !== null);
 		await browser.addScript(require.resolve('axe-core/axe.min.js'));
 		const result = await browser.evaluate(async () => {
@@ -732,10 +780,11 @@ async function accessibility(browser) {
 			return {version: axe.version, passes: found.passes.length,
 				violations: found.violations.map((rule) => `${rule.id} (${rule.nodes.length} nodes): ${rule.help}`)};
 		});
-		for (const violation of result.violations) console.log(`FAILED  axe-core at ${width} x ${height}: ${violation}`);
-		console.log(`axe-core ${result.version} at ${width} x ${height}: ${result.violations.length} rules broken, ${result.passes} rules kept`);
+		for (const violation of result.violations) console.log(`FAILED  axe-core at ${width} x ${height}, ${scheme}: ${violation}`);
+		console.log(`axe-core ${result.version} at ${width} x ${height}, ${scheme}: ${result.violations.length} rules broken, ${result.passes} rules kept`);
 		broken += result.violations.length;
 	}
+	await browser.evaluate(() => localStorage.clear());
 	return broken;
 }
 
@@ -757,6 +806,151 @@ async function orderTyped(browser, folderUrl) {
 	const before = await programState(browser);
 	await type(browser, '2\n');
 	await expectScreen(browser, linesOf(order + '2\na[1][1]='), 'after typing "2"', before, programDoes.takes);
+}
+
+// What the page says of itself: a heading in sight, the help open beside
+// a wide terminal and folded on a phone; and, while its script is still on
+// its way (held back here), that the program is starting, a sign that the
+// first prompt takes away. Request interception is puppeteer's alone.
+async function aboutThePage(browser, folderUrl, problems) {
+	await browser.open(folderUrl, problems);
+	await browser.holdBack('suma-diagonala-page.js', 2000);
+	const loading = browser.goto(folderUrl + 'index.html');
+	// Asked while the page is being replaced, the old one may be gone.
+	const startingShown = () => browser.evaluate(() => {
+		const sign = document.getElementById('starting');
+		return sign && {shown: !sign.hidden && sign.offsetHeight > 0, text: sign.textContent, screen: document.querySelector('.xterm-rows') !== null};
+	}).catch(() => null);
+	let before = null;
+	for (const started = Date.now(); !before && Date.now() - started < patience; await sleep(20)) before = await startingShown();
+	await loading;
+	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	const after = await startingShown();
+	const page = await browser.evaluate(() => {
+		const heading = document.querySelector('h1');
+		const help = document.getElementById('help');
+		return {heading: heading.textContent, headingShown: heading.offsetHeight > 10, helpOpen: help.open, help: help.textContent};
+	});
+	await browser.size(390, 844);
+	await browser.goto(folderUrl + 'index.html');
+	const onPhone = await browser.evaluate(() => ({helpOpen: document.getElementById('help').open,
+		helpShown: document.querySelector('#help summary').offsetHeight > 0}));
+	return report('about the page', [
+		['before the script has come, the page says that the program is starting', before && before.shown && !before.screen, before],
+		['the first prompt takes the sign away', !after.shown, after],
+		['a heading is in sight', page.headingShown && page.heading === 'Suma diagonalei', page],
+		['the help is open, and says that the order is from 1 to 10', page.helpOpen && page.help.includes('de la 1 la 10'), page],
+		['on a phone the help is folded, and its summary in sight', !onPhone.helpOpen && onPhone.helpShown, onPhone],
+	]);
+}
+
+// The text size controls, named for screen readers: "Mărește textul" up
+// to its largest, at least 40 px, kept after a reload; at a projector's
+// 1280 x 720 (where the browser's window can be made that size) an
+// order-3 dialogue whole on the screen; then "Micșorează textul" back to
+// today's 15 px, as the terminal's rows are drawn.
+async function textSize(browser, folderUrl) {
+	const textPx = () => browser.evaluate(() => parseFloat(getComputedStyle(document.querySelector('.xterm-rows')).fontSize));
+	const controls = () => browser.evaluate(() => ['smaller', 'larger'].map((id) => {
+		const button = document.getElementById(id);
+		// Its name: what it holds, but for what screen readers are told to pass by.
+		const name = [...button.childNodes].filter((node) => !(node.getAttribute && node.getAttribute('aria-hidden') === 'true'))
+			.map((node) => node.textContent).join('');
+		return {name, limit: button.getAttribute('aria-disabled') === 'true'};
+	}));
+	const pressUntilLimit = async (selector, index) => {
+		for (let k = 0; k < 10 && !(await controls())[index].limit; k++) await browser.click(selector);
+	};
+	if (browser.window) await browser.window(1280, 720);
+	await browser.goto(folderUrl + 'index.html');
+	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	const names = (await controls()).map((control) => control.name);
+	await pressUntilLimit('#larger', 1);
+	const largest = await textPx();
+	await browser.goto(folderUrl + 'index.html');
+	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	const kept = await textPx();
+	const checks = [
+		['the controls are named "Micșorează textul" and "Mărește textul"',
+			JSON.stringify(names) === JSON.stringify(['Micșorează textul', 'Mărește textul']), names],
+		[`the largest text is ${largest} px, at least 40`, largest >= 40, largest],
+		['the size chosen is kept after a reload', kept === largest, {largest, kept}],
+	];
+	if (browser.window) {
+		await browser.click(terminal);
+		await type(browser, '3\n1 2 3\n4 5 6\n7 8 9\n');
+		const expected = linesOf(dialogue3, await columnsOf(browser));
+		let shown = [];
+		for (const started = Date.now(); Date.now() - started < patience; await sleep(50)) {
+			shown = await wholeScreen(browser);
+			if (JSON.stringify(shown) === JSON.stringify(expected)) break;
+		}
+		checks.push(['at 1280 x 720 an order-3 dialogue is whole on the screen', JSON.stringify(shown) === JSON.stringify(expected), shown]);
+	}
+	await pressUntilLimit('#smaller', 0);
+	const smallest = await textPx();
+	checks.push([`the smallest text is ${smallest} px, today's 15`, smallest === 15, smallest]);
+	await browser.evaluate(() => localStorage.clear());
+	return report('text size', checks);
+}
+
+// Light and dark, as the system prefers: the page and the terminal in the
+// scheme asked for, their text at least 4.5:1 against its background, and
+// the focus rings (on a button reached by Tab, and around the terminal)
+// at least 2 px wide and 3:1 against the page. Chromium alone lets a test
+// say what the system prefers.
+async function lightAndDark(browser, folderUrl) {
+	const checks = [];
+	for (const scheme of ['light', 'dark']) {
+		await browser.prefers(scheme);
+		await browser.goto(folderUrl + 'index.html');
+		await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+		await browser.click(terminal);
+		const terminalRing = await ringOf(browser, '#terminal');
+		await browser.press('Tab');
+		const buttonRing = await ringOf(browser, null);
+		const colours = await browser.evaluate(() => {
+			const colour = (element, property) => getComputedStyle(element)[property];
+			return {page: colour(document.body, 'backgroundColor'), text: colour(document.body, 'color'),
+				screen: colour(document.querySelector('.xterm-viewport'), 'backgroundColor'),
+				rows: colour(document.querySelector('.xterm-rows'), 'color')};
+		});
+		const dark = luminance(colours.page) < 0.5;
+		checks.push(
+			[`${scheme}: the page is ${scheme}`, dark === (scheme === 'dark'), colours],
+			[`${scheme}: the page's text is ${contrast(colours.text, colours.page).toFixed(1)}:1, at least 4.5:1`,
+				contrast(colours.text, colours.page) >= 4.5, colours],
+			[`${scheme}: the terminal's text is ${contrast(colours.rows, colours.screen).toFixed(1)}:1, at least 4.5:1`,
+				contrast(colours.rows, colours.screen) >= 4.5, colours],
+			...[['the terminal', terminalRing], ['a button reached by Tab', buttonRing]].map(([what, ring]) =>
+				[`${scheme}: the focus ring of ${what} is ${ring.width} px, ${contrast(ring.colour, colours.page).toFixed(1)}:1 against the page`,
+					ring.width >= 2 && ring.style !== 'none' && contrast(ring.colour, colours.page) >= 3, ring]));
+	}
+	await browser.prefers('');
+	return report('light and dark', checks);
+}
+
+// The outline that an element draws, the focused element's if none is named.
+function ringOf(browser, selector) {
+	return browser.evaluate((selector) => {
+		const element = selector ? document.querySelector(selector) : document.activeElement;
+		const style = getComputedStyle(element);
+		return {element: element.id || element.tagName, width: parseFloat(style.outlineWidth), style: style.outlineStyle, colour: style.outlineColor};
+	}, selector);
+}
+
+// WCAG's relative luminance of a CSS rgb() or rgba() colour, and the
+// contrast ratio of two.
+function luminance(colour) {
+	const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((value) => {
+		const c = Number(value) / 255;
+		return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+	});
+	return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+function contrast(one, other) {
+	const [high, low] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+	return (high + 0.05) / (low + 0.05);
 }
 
 // What a screen reader meets, from Chromium's accessibility tree: the input
@@ -934,7 +1128,11 @@ async function ownPageChecks(browser, folder) {
 	const folderUrl = pathToFileURL(path.resolve(folder)).href + '/';
 	const problems = [];
 	let failed = 0;
+	await browser.open(folderUrl, problems);
+	failed += await textSize(browser, folderUrl);
 	if (engine === 'chromium') {
+		failed += await lightAndDark(browser, folderUrl);
+		failed += await aboutThePage(browser, folderUrl, problems);
 		await browser.open(folderUrl, problems);
 		failed += await screenReader(browser, folderUrl);
 		failed += await phone(browser, folderUrl);
@@ -976,7 +1174,8 @@ async function testFolder(browser, folder) {
 			.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
 		...buttonTable.filter((row) => !row.engines || row.engines.includes(engine))
 			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: () => dialogue(browser, row)})),
-		...(engine === 'chromium' ? buttonTable : []).map((row) => ({...row, name: `${row.name}, by tap on a phone`, touch: true}))
+		...resultTable.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
+		...(engine === 'chromium' ? [...buttonTable, ...resultTable] : []).map((row) => ({...row, name: `${row.name}, by tap on a phone`, touch: true}))
 			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: async () => {
 				await browser.size(390, 844);
 				return dialogue(browser, row);

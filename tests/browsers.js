@@ -57,7 +57,20 @@ module.exports = (engine, program, patience) => {
 			});
 		}
 		async goto(url) { await this.page.goto(url); }
+		// Holds back each request for a file whose name ends the URL by MS
+		// milliseconds, as a slow network or disk would.
+		async holdBack(file, ms) {
+			await this.page.setRequestInterception(true);
+			this.page.on('request', (request) => {
+				if (request.url().endsWith(`/${file}`)) setTimeout(() => request.continue(), ms);
+				else request.continue();
+			});
+		}
 		evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+		// A desk's screen of a size, a projector's for one; and the colours
+		// that the system prefers, light or dark.
+		async window(width, height) { await this.page.setViewport({width, height}); }
+		async prefers(scheme) { await this.page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]); }
 		// A touch screen of a tablet's or a phone's size; and a tap on it.
 		async size(width, height) { await this.page.setViewport({width, height, isMobile: true, hasTouch: true}); }
 		async tap(selector) { await this.page.tap(selector); }

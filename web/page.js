@@ -26,18 +26,45 @@
   var copy = document.getElementById('copy');
   var paste = document.getElementById('paste');
   var message = document.getElementById('message');
+  var starting = document.getElementById('starting');
+  var result = document.getElementById('result');
+  var sum = document.getElementById('sum');
 
   // The text lives in the DOM, where screen readers find it, and what they
   // say of the terminal is said in Romanian. One font and one row height in
   // every browser.
   Terminal.strings.promptLabel = 'Intrarea programului';
   Terminal.strings.tooMuchOutput = 'Prea mult text de citit deodată: citește rândurile ecranului unul câte unul';
+  // The text's size, from 15 px up to 40 px for a classroom's projector
+  // (the page's own buttons; Ctrl+Plus and Ctrl+Minus stay the browser's
+  // zoom): the size chosen is kept for the next visit, where the browser
+  // lets the page keep it.
+  var textSizes = [15, 18, 22, 26, 32, 40];
+  var sizeKept = 'suma-diagonala: text size';
+  var sizeAt = 0;
+  try {
+    sizeAt = Math.max(0, textSizes.indexOf(Number(localStorage.getItem(sizeKept))));
+  } catch (error) {}
+  // Light or dark, as the system prefers, and as the page around it is.
+  var prefersDark = window.matchMedia ? window.matchMedia('(prefers-color-scheme: dark)') : {matches: true};
+  var themes = {
+    dark: {background: '#000000', foreground: '#ffffff', cursor: '#ffffff', cursorAccent: '#000000',
+      selectionBackground: 'rgba(255, 255, 255, 0.3)'},
+    light: {background: '#ffffff', foreground: '#000000', cursor: '#000000', cursorAccent: '#ffffff',
+      selectionBackground: 'rgba(0, 0, 0, 0.25)'},
+  };
   var terminal = new Terminal({
     screenReaderMode: true,
     fontFamily: '"DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace',
-    fontSize: 15,
+    fontSize: textSizes[sizeAt],
     lineHeight: 1.2,
+    theme: prefersDark.matches ? themes.dark : themes.light,
   });
+  if (prefersDark.addEventListener) {
+    prefersDark.addEventListener('change', function () {
+      terminal.options.theme = prefersDark.matches ? themes.dark : themes.light;
+    });
+  }
   var fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   terminal.open(screen);
@@ -82,6 +109,37 @@
   viewport.addEventListener('scroll', function () {
     if (wasAtBottom && !held && Date.now() - movedByHand > 1000) terminal.scrollToBottom();
   });
+  var smaller = document.getElementById('smaller');
+  var larger = document.getElementById('larger');
+  function showSizeLimits() {
+    smaller.setAttribute('aria-disabled', String(sizeAt === 0));
+    larger.setAttribute('aria-disabled', String(sizeAt === textSizes.length - 1));
+  }
+  function resize(by) {
+    var to = Math.min(Math.max(sizeAt + by, 0), textSizes.length - 1);
+    if (to === sizeAt) return;
+    sizeAt = to;
+    terminal.options.fontSize = textSizes[sizeAt];
+    fit.fit();
+    terminal.scrollToBottom();
+    showSizeLimits();
+    try {
+      localStorage.setItem(sizeKept, String(textSizes[sizeAt]));
+    } catch (error) {}
+  }
+  showSizeLimits();
+  // Like the buttons below the terminal, these leave it the focus.
+  document.getElementById('text-size').addEventListener('mousedown', function (event) {
+    event.preventDefault();
+  });
+  smaller.addEventListener('click', function () { resize(-1); });
+  larger.addEventListener('click', function () { resize(1); });
+
+  // On a phone the help folds away, to leave the terminal room; its
+  // summary opens it again.
+  if (window.matchMedia && window.matchMedia('(max-width: 600px)').matches) {
+    document.getElementById('help').open = false;
+  }
   // A tap on the terminal opens a tablet's keyboard: it needs the focus
   // given by the tap itself.
   screen.addEventListener('click', function () { terminal.focus(); });
@@ -279,6 +337,17 @@
     terminal.focus();
   }
 
+  // The sum, large below the terminal, once a run has ended well: taken
+  // from the program's last line as it reaches the terminal, which may be
+  // after the program's end, in pieces.
+  var sumLine = /Suma elementelor de pe diagonala principala este (-?\d+)\s*$/;
+  function showSum(written) {
+    var found = sumLine.exec(written);
+    if (!found) return;
+    sum.textContent = found[1];
+    result.hidden = false;
+  }
+
   // Below the earlier run, and before the fresh one, a line that says how
   // the earlier one ended; one stopped by the fresh one keeps what was
   // typed on its last line. The fresh run's dialogue starts after it.
@@ -316,7 +385,17 @@
       lflag: termios.lflag, cc: characters});
     terminal.options.disableStdin = false;
     terminal.loadAddon(master);
+    // The last of what the run has written to the terminal, and whether it
+    // has ended well.
+    var written = '';
+    var endedWell = false;
+    master.onWrite(function (chunk) {
+      if (!current()) return;
+      written = (written + String.fromCharCode.apply(null, chunk[0])).slice(-100);
+      if (endedWell) showSum(written);
+    });
     ended.hidden = true;
+    result.hidden = true;
     stop.disabled = false;
     paste.disabled = false;
     say('');
@@ -342,10 +421,14 @@
         return instance.exports;
       },
       onWaitForInput: function () {
+        starting.hidden = true;
         if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
       },
       onExit: function (status) {
+        starting.hidden = true;
         if (current()) {
+          endedWell = status === 0;
+          if (endedWell) showSum(written);
           end((status === 0 ? 'Programul s-a încheiat cu succes' : 'Programul s-a încheiat cu o eroare') +
             ' (cod de ieșire ' + status + ').', status);
         }
