@@ -90,13 +90,19 @@ foreach(maskable "512:icon-maskable-512.png" "180:apple-touch-icon.png")
 endforeach()
 
 # The service worker keeps every file of the page, and the page's folder
-# itself, under the program's version.
-set(page_file_names "'./'")
+# itself, under the program's version and the files' contents.
+set(page_file_names)
 foreach(file IN LISTS page_files)
   get_filename_component(name ${file} NAME)
-  string(APPEND page_file_names ", '${name}'")
+  list(APPEND page_file_names ${name})
 endforeach()
-configure_file(web/service-worker.js.in service-worker.js @ONLY)
+string(REPLACE ";" "," page_file_names "${page_file_names}")
+set(service_worker_script ${CMAKE_CURRENT_LIST_DIR}/service-worker.cmake)
+add_custom_command(OUTPUT service-worker.js
+  COMMAND ${CMAKE_COMMAND} -Dtemplate=${CMAKE_CURRENT_SOURCE_DIR}/web/service-worker.js.in
+          -Doutput=service-worker.js -Dfolder=${CMAKE_CURRENT_BINARY_DIR} -Dnames=${page_file_names}
+          -Dversion=${PROJECT_VERSION} -P ${service_worker_script}
+  DEPENDS ${page_files} web/service-worker.js.in ${service_worker_script})
 list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/service-worker.js)
 add_custom_target(page ALL DEPENDS ${page_files})
 

@@ -1041,9 +1041,12 @@ async function phone(browser, folderUrl) {
 // worker takes control and keeps the page's files; then, with the server
 // stopped and the network off, the page opens again and holds a dialogue.
 async function servedFromSite(browser, folder) {
+	// A copy, which becomes the next release.
+	const siteFolder = fs.mkdtempSync(path.join(require('os').tmpdir(), 'site-'));
+	fs.cpSync(folder, siteFolder, {recursive: true});
 	const port = await freePort();
 	const server = childProcess.spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1',
-		'--directory', path.resolve(folder), String(port)], {stdio: 'ignore'});
+		'--directory', siteFolder, String(port)], {stdio: 'ignore'});
 	const exited = new Promise((resolve) => server.on('exit', resolve));
 	const site = `http://127.0.0.1:${port}/`;
 	const problems = [];
@@ -1063,8 +1066,23 @@ async function servedFromSite(browser, folder) {
 			const names = await caches.keys();
 			return Promise.all(names.map(async (name) => ({name, files: (await (await caches.open(name)).keys()).length})));
 		});
-		checks.push(['its service worker keeps the page\'s files, under the program\'s version',
-			kept.length === 1 && / \d+\.\d+\.\d+$/.test(kept[0].name) && kept[0].files > 10, kept]);
+		checks.push(['its service worker keeps the page\'s files, under the program\'s version and their contents\' digest',
+			kept.length === 1 && / \d+\.\d+\.\d+ [0-9a-f]{16}$/.test(kept[0].name) && kept[0].files > 10, kept]);
+		// The next release: one file changed, the version the same, its
+		// service worker written again by the build's own script.
+		nextRelease(siteFolder);
+		await browser.goto(site + 'index.html');
+		const said = await until(browser, 'the page to say that a new version is ready', () => {
+			const line = document.getElementById('update');
+			return !line.hidden && line.textContent;
+		}).catch((error) => error.message);
+		await browser.goto(site + 'index.html');
+		const next = await browser.evaluate(async () => ({names: await caches.keys(),
+			changed: document.querySelector('meta[name="release"]') !== null}));
+		checks.push(['a release that changes one file, with the same version, reaches the installed page, which says so',
+			said === 'O versiune nouă a paginii este gata: reîncarcă pagina ca s-o folosești.', said]);
+		checks.push(['at its next opening the page is the new release, kept under a new name alone',
+			next.changed && next.names.length === 1 && next.names[0] !== kept[0].name, next]);
 	} finally {
 		server.kill();
 	}
@@ -1088,8 +1106,24 @@ async function servedFromSite(browser, folder) {
 		await browser.cdp('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
 		await browser.cdp('Network.setCacheDisabled', {cacheDisabled: false});
 	}
+	fs.rmSync(siteFolder, {recursive: true});
 	for (const problem of problems) checks.push([problem, false, '']);
 	return report('from a web site', checks);
+}
+
+// Makes the page in FOLDER its next release: one file changed, and the
+// service worker written again by the build's script, with the same
+// version and the same files.
+function nextRelease(folder) {
+	const index = path.join(folder, 'index.html');
+	fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</head>', '<meta name="release" content="next">\n</head>'));
+	const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+	const names = [...worker.match(/var files = \[(.*)\];/)[1].matchAll(/'([^']+)'/g)].map((name) => name[1]).filter((name) => name !== './');
+	const version = worker.match(/var cacheName = prefix \+ '(\d+\.\d+\.\d+)/)[1];
+	const source = path.join(__dirname, '..');
+	childProcess.execFileSync('cmake', [`-Dtemplate=${path.join(source, 'web', 'service-worker.js.in')}`,
+		`-Doutput=${path.join(folder, 'service-worker.js')}`, `-Dfolder=${folder}`, `-Dnames=${names.join(',')}`,
+		`-Dversion=${version}`, '-P', path.join(source, 'packaging', 'service-worker.cmake')]);
 }
 
 // High contrast (forced colours): the text drawn once, so the page looks

@@ -449,5 +449,13 @@
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
     navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    // A release that changes any of the page's files installs itself in
+    // the background and serves the page from its next opening: the page
+    // says so once it is ready. Its first installation says nothing.
+    var controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (controlled) document.getElementById('update').hidden = false;
+      controlled = true;
+    });
   }
 })();
