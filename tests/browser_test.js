@@ -1111,6 +1111,76 @@ async function servedFromSite(browser, folder) {
 	return report('from a web site', checks);
 }
 
+// A folder served by python3's web server on 127.0.0.1, once it answers:
+// its address, under the host name given, and how to stop it.
+async function serve(folder, host = '127.0.0.1') {
+	const port = await freePort();
+	const server = childProcess.spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1',
+		'--directory', folder, String(port)], {stdio: 'ignore'});
+	const exited = new Promise((resolve) => server.on('exit', resolve));
+	const site = `http://${host}:${port}/`;
+	const stop = () => {
+		server.kill();
+		return exited;
+	};
+	for (const started = Date.now(); ; await sleep(100)) {
+		const answer = await fetch(`http://127.0.0.1:${port}/`).catch(() => null);
+		if (answer && answer.ok) return {site, stop};
+		if (Date.now() - started > patience) {
+			await stop();
+			throw new Error(`the web server did not answer in ${patience} ms`);
+		}
+	}
+}
+
+// Inside a course's page, as a teacher puts it there: the README's
+// snippet, on a page of another origin (two web servers, localhost and
+// 127.0.0.1), holds the page. A click into the frame gives the terminal
+// the focus; a dialogue typed and one pasted give their sums; the page
+// reports no error (where the driver tells them).
+async function inAFrame(browser, folder) {
+	const readme = fs.readFileSync(path.join(__dirname, '..', 'README.md'), 'utf8');
+	const snippet = readme.match(/^    <iframe [\s\S]*?<\/iframe>$/m)[0].replace(/^    /gm, '');
+	const course = fs.mkdtempSync(path.join(require('os').tmpdir(), 'course-'));
+	const page = await serve(path.resolve(folder));
+	const coursePage = await serve(course, 'localhost');
+	fs.writeFileSync(path.join(course, 'index.html'), '<!DOCTYPE html>\n<html lang="ro"><head><meta charset="utf-8"><title>Curs</title><link rel="icon" href="data:,"></head>' +
+		`<body><h1>Matrice</h1>\n${snippet.replace(/src="[^"]*"/, `src="${page.site}index.html"`)}\n</body></html>\n`);
+	const problems = [];
+	const checks = [];
+	try {
+		await browser.open('http://', problems);
+		await browser.goto(coursePage.site + 'index.html');
+		await browser.intoFrame('iframe');
+		await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+		await browser.click(terminal);
+		const focused = await until(browser, 'the terminal to have the focus',
+			() => document.activeElement.classList.contains('xterm-helper-textarea')).catch(() => false);
+		checks.push(['a click into the frame gives the terminal the focus', focused, focused]);
+		for (const [what, run] of [
+			['a dialogue typed', () => goodDialogue(browser, {input: '2\n5 1\n7 3\n', output: order + elementPrompts(2).join('') + sum + '8'})],
+			['a dialogue pasted', () => dialogue(browser, clipboardTable[0])]]) {
+			try {
+				if (what !== 'a dialogue typed') await freshRun(browser, null);
+				await run();
+				const {status} = await until(browser, 'the run to end', (selector) => {
+					const status = document.querySelector(selector).dataset.status;
+					return status !== undefined && {status};
+				}, terminal);
+				checks.push([`${what} gives its sum`, status === '0', status]);
+			} catch (error) {
+				checks.push([`${what} gives its sum`, false, error.message]);
+			}
+		}
+	} finally {
+		await page.stop();
+		await coursePage.stop();
+		fs.rmSync(course, {recursive: true});
+	}
+	for (const problem of problems) checks.push([problem, false, '']);
+	return report('in a course\'s page, in a frame of another origin', checks);
+}
+
 // Makes the page in FOLDER its next release: one file changed, and the
 // service worker written again by the build's script, with the same
 // version and the same files.
@@ -1164,6 +1234,7 @@ async function ownPageChecks(browser, folder) {
 	let failed = 0;
 	await browser.open(folderUrl, problems);
 	failed += await textSize(browser, folderUrl);
+	failed += await inAFrame(browser, folder);
 	if (engine === 'chromium') {
 		failed += await lightAndDark(browser, folderUrl);
 		failed += await aboutThePage(browser, folderUrl, problems);

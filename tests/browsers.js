@@ -56,7 +56,13 @@ module.exports = (engine, program, patience) => {
 				if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
 			});
 		}
-		async goto(url) { await this.page.goto(url); }
+		async goto(url) {
+			this.frame = null;
+			await this.page.goto(url);
+		}
+		// From here to the next goto, what is asked of the page is asked of
+		// the page in the frame that SELECTOR finds.
+		async intoFrame(selector) { this.frame = await (await this.page.$(selector)).contentFrame(); }
 		// Holds back each request for a file whose name ends the URL by MS
 		// milliseconds, as a slow network or disk would.
 		async holdBack(file, ms) {
@@ -66,7 +72,7 @@ module.exports = (engine, program, patience) => {
 				else request.continue();
 			});
 		}
-		evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+		evaluate(fn, ...args) { return (this.frame || this.page).evaluate(fn, ...args); }
 		// A desk's screen of a size, a projector's for one; and the colours
 		// that the system prefers, light or dark.
 		async window(width, height) { await this.page.setViewport({width, height}); }
@@ -96,7 +102,7 @@ module.exports = (engine, program, patience) => {
 		}
 		// A picture of an element, as PNG.
 		async screenshot(selector) { return Buffer.from(await (await this.page.$(selector)).screenshot()); }
-		async click(selector) { await this.page.click(selector); }
+		async click(selector) { await (this.frame || this.page).click(selector); }
 		async doubleClick(x, y) { await this.page.mouse.click(x, y, {count: 2}); }
 		// A key, with modifiers held: 'Enter', 'Backspace', 'Insert', or one
 		// character.
@@ -148,6 +154,10 @@ module.exports = (engine, program, patience) => {
 		version() { return Promise.resolve(`${this.capabilities.browserName} ${this.capabilities.browserVersion}`); }
 		async open() {}
 		goto(url) { return this.command('POST', `${this.session}/url`, {url}); }
+		async intoFrame(selector) {
+			const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: selector});
+			await this.command('POST', `${this.session}/frame`, {id: found});
+		}
 		evaluate(fn, ...args) {
 			return this.command('POST', `${this.session}/execute/sync`, {script: `return (${fn}).apply(null, arguments);`, args});
 		}
