@@ -1111,6 +1111,35 @@ async function servedFromSite(browser, folder) {
 	return report('from a web site', checks);
 }
 
+// Started again with "Pornește din nou" and at once typed into, or pasted
+// into, TIMES runs in a row: each draws its whole dialogue, in its rows
+// and in the screen readers' copy. Stops at the first that does not.
+async function restartedAtOnce(browser, folderUrl, times) {
+	await browser.goto(folderUrl + 'index.html');
+	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	await browser.click(terminal);
+	const expected = linesOf(order + '1\na[1][1]=5\n' + sum + '5');
+	let drawn = 0;
+	let seen = null;
+	for (let k = 0; k < times && drawn === k; k++) {
+		await browser.click('#again');
+		if (k % 2 === 0) await type(browser, '1\n5\n');
+		else await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
+		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+			const rows = await screenLines(browser);
+			const state = await browser.evaluate((selector) => ({status: document.querySelector(selector).dataset.status,
+				copy: document.querySelector('.xterm-accessibility-tree').textContent}), terminal);
+			seen = {run: k + 1, rows, ...state};
+			if (state.status === '0' && JSON.stringify(rows) === JSON.stringify(expected) && state.copy.includes(sum + '5')) {
+				drawn++;
+				break;
+			}
+		}
+	}
+	return report('started again and typed or pasted into at once', [
+		[`${drawn} of ${times} runs drew their whole dialogue, on screen and for screen readers`, drawn === times, seen]]);
+}
+
 // A folder served by python3's web server on 127.0.0.1, once it answers:
 // its address, under the host name given, and how to stop it.
 async function serve(folder, host = '127.0.0.1') {
@@ -1235,6 +1264,8 @@ async function ownPageChecks(browser, folder) {
 	await browser.open(folderUrl, problems);
 	failed += await textSize(browser, folderUrl);
 	failed += await inAFrame(browser, folder);
+	// WebKit drew some such runs not at all.
+	failed += await restartedAtOnce(browser, folderUrl, engine === 'webkit' ? 200 : 20);
 	if (engine === 'chromium') {
 		failed += await lightAndDark(browser, folderUrl);
 		failed += await aboutThePage(browser, folderUrl, problems);
