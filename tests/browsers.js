@@ -39,6 +39,16 @@ module.exports = (engine, program, patience) => {
 			this.profile = profile;
 		}
 		version() { return this.browser.version(); }
+		// A fresh tab, in a browser context of its own, as a student first
+		// opens the page: nothing compiled or kept for an earlier tab.
+		async freshTab() {
+			if (this.page) await this.page.close();
+			if (this.context) await this.context.close();
+			this.context = await this.browser.createBrowserContext();
+			this.page = await this.context.newPage();
+			this.cdpSession = null;
+			await this.page.setViewport({width: 2000, height: 1000});
+		}
 		async open(folderUrl, problems) {
 			if (this.page) await this.page.close();
 			this.cdpSession = null;
