@@ -877,15 +877,21 @@ async function textSize(browser, folderUrl) {
 		['the size chosen is kept after a reload', kept === largest, {largest, kept}],
 	];
 	if (browser.window) {
+		// The dialogue typed at the smallest text, then the text made the
+		// largest: the sum's line, the cursor's, wraps and is not cut.
+		await pressUntilLimit('#smaller', 0);
 		await browser.click(terminal);
 		await type(browser, '3\n1 2 3\n4 5 6\n7 8 9\n');
+		await until(browser, 'the run to end', (selector) => document.querySelector(selector).dataset.status !== undefined, terminal);
+		await pressUntilLimit('#larger', 1);
 		const expected = linesOf(dialogue3, await columnsOf(browser));
 		let shown = [];
 		for (const started = Date.now(); Date.now() - started < patience; await sleep(50)) {
 			shown = await wholeScreen(browser);
 			if (JSON.stringify(shown) === JSON.stringify(expected)) break;
 		}
-		checks.push(['at 1280 x 720 an order-3 dialogue is whole on the screen', JSON.stringify(shown) === JSON.stringify(expected), shown]);
+		checks.push(['at 1280 x 720, made the largest after its end, an order-3 dialogue is whole on the screen',
+			JSON.stringify(shown) === JSON.stringify(expected), shown]);
 	}
 	await pressUntilLimit('#smaller', 0);
 	const smallest = await textPx();

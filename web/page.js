@@ -427,6 +427,12 @@
       onExit: function (status) {
         starting.hidden = true;
         if (current()) {
+          // The sum ends without a line break, as at a console, where the
+          // shell's prompt goes on the next line: here the page moves the
+          // cursor there, after all the program wrote. A larger text then
+          // wraps the sum's line rather than cutting it, as xterm.js does
+          // to the cursor's line.
+          pty.slave.write('\n');
           endedWell = status === 0;
           if (endedWell) showSum(written);
           end((status === 0 ? 'Programul s-a încheiat cu succes' : 'Programul s-a încheiat cu o eroare') +
