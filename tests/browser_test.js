@@ -1118,7 +1118,7 @@ async function servedFromSite(browser, folder) {
 }
 
 // Started again with "Pornește din nou" and at once typed into, or pasted
-// into, TIMES runs in a row: each draws its whole dialogue, in its rows
+// into (every other run, where a test can paste so), TIMES runs in a row: each draws its whole dialogue, in its rows
 // and in the screen readers' copy. Stops at the first that does not.
 async function restartedAtOnce(browser, folderUrl, times) {
 	await browser.goto(folderUrl + 'index.html');
@@ -1129,7 +1129,9 @@ async function restartedAtOnce(browser, folderUrl, times) {
 	let seen = null;
 	for (let k = 0; k < times && drawn === k; k++) {
 		await browser.click('#again');
-		if (k % 2 === 0) await type(browser, '1\n5\n');
+		// Firefox takes no clipboard data from a paste event that a script
+		// makes: there every run is typed into.
+		if (k % 2 === 0 || engine === 'firefox') await type(browser, '1\n5\n');
 		else await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
 		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
 			const rows = await screenLines(browser);
