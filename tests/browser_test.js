@@ -117,6 +117,19 @@ async function columnsOf(browser) {
 	});
 }
 
+// Waits for the program's first prompt; and for a run's end, giving its
+// exit status.
+function firstPromptShown(browser) {
+	return until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+}
+async function runEnded(browser) {
+	const {status} = await until(browser, 'the run to end', (selector) => {
+		const status = document.querySelector(selector).dataset.status;
+		return status !== undefined && {status};
+	}, terminal);
+	return status;
+}
+
 // How many times the program has waited for input, and its exit status
 // once it has ended, null before: the same through every driver, since
 // WebDriver gives a value missing in the page as null.
@@ -352,7 +365,7 @@ const actions = {
 	// The sum below the terminal, once the run has ended: the step's, whole
 	// on one line within the page's width; or, with null, none at all.
 	async result(browser, step) {
-		await until(browser, 'the run to end', (selector) => document.querySelector(selector).dataset.status !== undefined, terminal);
+		await runEnded(browser);
 		const shownSum = () => browser.evaluate(() => {
 			const sum = document.getElementById('sum');
 			const box = sum.getBoundingClientRect();
@@ -824,7 +837,7 @@ async function aboutThePage(browser, folderUrl, problems) {
 	let before = null;
 	for (const started = Date.now(); !before && Date.now() - started < patience; await sleep(20)) before = await startingShown();
 	await loading;
-	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	await firstPromptShown(browser);
 	const after = await startingShown();
 	const page = await browser.evaluate(() => {
 		const heading = document.querySelector('h1');
@@ -863,12 +876,12 @@ async function textSize(browser, folderUrl) {
 	};
 	if (browser.window) await browser.window(1280, 720);
 	await browser.goto(folderUrl + 'index.html');
-	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	await firstPromptShown(browser);
 	const names = (await controls()).map((control) => control.name);
 	await pressUntilLimit('#larger', 1);
 	const largest = await textPx();
 	await browser.goto(folderUrl + 'index.html');
-	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	await firstPromptShown(browser);
 	const kept = await textPx();
 	const checks = [
 		['the controls are named "Micșorează textul" and "Mărește textul"',
@@ -882,7 +895,7 @@ async function textSize(browser, folderUrl) {
 		await pressUntilLimit('#smaller', 0);
 		await browser.click(terminal);
 		await type(browser, '3\n1 2 3\n4 5 6\n7 8 9\n');
-		await until(browser, 'the run to end', (selector) => document.querySelector(selector).dataset.status !== undefined, terminal);
+		await runEnded(browser);
 		await pressUntilLimit('#larger', 1);
 		const expected = linesOf(dialogue3, await columnsOf(browser));
 		let shown = [];
@@ -910,7 +923,7 @@ async function lightAndDark(browser, folderUrl) {
 	for (const scheme of ['light', 'dark']) {
 		await browser.prefers(scheme);
 		await browser.goto(folderUrl + 'index.html');
-		await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+		await firstPromptShown(browser);
 		await browser.click(terminal);
 		const terminalRing = await ringOf(browser, '#terminal');
 		await browser.press('Tab');
@@ -1050,19 +1063,11 @@ async function servedFromSite(browser, folder) {
 	// A copy, which becomes the next release.
 	const siteFolder = fs.mkdtempSync(path.join(require('os').tmpdir(), 'site-'));
 	fs.cpSync(folder, siteFolder, {recursive: true});
-	const port = await freePort();
-	const server = childProcess.spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1',
-		'--directory', siteFolder, String(port)], {stdio: 'ignore'});
-	const exited = new Promise((resolve) => server.on('exit', resolve));
-	const site = `http://127.0.0.1:${port}/`;
+	const server = await serve(siteFolder);
+	const {site} = server;
 	const problems = [];
 	const checks = [];
 	try {
-		for (const started = Date.now(); ; await sleep(100)) {
-			const answer = await fetch(site + 'index.html').catch(() => null);
-			if (answer && answer.ok) break;
-			if (Date.now() - started > patience) throw new Error(`the web server did not answer in ${patience} ms`);
-		}
 		await browser.open(site, problems);
 		await browser.goto(site + 'index.html');
 		await until(browser, 'the service worker to take control', () => navigator.serviceWorker.controller !== null);
@@ -1090,9 +1095,8 @@ async function servedFromSite(browser, folder) {
 		checks.push(['at its next opening the page is the new release, kept under a new name alone',
 			next.changed && next.names.length === 1 && next.names[0] !== kept[0].name, next]);
 	} finally {
-		server.kill();
+		await server.stop();
 	}
-	await exited;
 	// Nothing but the service worker's copy may serve the page now, not
 	// the browser's own cache.
 	await browser.cdp('Network.enable');
@@ -1101,10 +1105,7 @@ async function servedFromSite(browser, folder) {
 	try {
 		await browser.goto(site + 'index.html');
 		await goodDialogue(browser, {input: '2\n5 1\n7 3\n', output: order + elementPrompts(2).join('') + sum + '8'});
-		const {status} = await until(browser, 'the run to end', (selector) => {
-			const status = document.querySelector(selector).dataset.status;
-			return status !== undefined && {status};
-		}, terminal);
+		const status = await runEnded(browser);
 		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', status === '0', status]);
 	} catch (error) {
 		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', false, error.message]);
@@ -1118,11 +1119,12 @@ async function servedFromSite(browser, folder) {
 }
 
 // Started again with "Pornește din nou" and at once typed into, or pasted
-// into (every other run, where a test can paste so), TIMES runs in a row: each draws its whole dialogue, in its rows
-// and in the screen readers' copy. Stops at the first that does not.
+// into (every other run, where a test can paste so), TIMES runs in a row:
+// each draws its whole dialogue, in its rows and in the screen readers'
+// copy. Stops at the first that does not.
 async function restartedAtOnce(browser, folderUrl, times) {
 	await browser.goto(folderUrl + 'index.html');
-	await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+	await firstPromptShown(browser);
 	await browser.click(terminal);
 	const expected = linesOf(order + '1\na[1][1]=5\n' + sum + '5');
 	let drawn = 0;
@@ -1189,7 +1191,7 @@ async function inAFrame(browser, folder) {
 		await browser.open('http://', problems);
 		await browser.goto(coursePage.site + 'index.html');
 		await browser.intoFrame('iframe');
-		await until(browser, 'the first prompt', (selector) => Number(document.querySelector(selector).dataset.waits) > 0, terminal);
+		await firstPromptShown(browser);
 		await browser.click(terminal);
 		const focused = await until(browser, 'the terminal to have the focus',
 			() => document.activeElement.classList.contains('xterm-helper-textarea')).catch(() => false);
@@ -1200,10 +1202,7 @@ async function inAFrame(browser, folder) {
 			try {
 				if (what !== 'a dialogue typed') await freshRun(browser, null);
 				await run();
-				const {status} = await until(browser, 'the run to end', (selector) => {
-					const status = document.querySelector(selector).dataset.status;
-					return status !== undefined && {status};
-				}, terminal);
+				const status = await runEnded(browser);
 				checks.push([`${what} gives its sum`, status === '0', status]);
 			} catch (error) {
 				checks.push([`${what} gives its sum`, false, error.message]);
@@ -1339,10 +1338,7 @@ async function testFolder(browser, folder) {
 			const started = Date.now();
 			const screen = await run.run();
 			const took = Date.now() - started;
-			const {status} = await until(browser, 'the run to end', (selector) => {
-				const status = document.querySelector(selector).dataset.status;
-				return status !== undefined && {status};
-			}, terminal);
+			const status = await runEnded(browser);
 			if (status !== String(run.status)) throw new Error(`the program ended with status ${status}, not ${run.status}`);
 			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
 			if (closing !== closingLine(run.status, run.byButton)) throw new Error(`the page says "${closing}" at the end`);

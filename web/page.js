@@ -115,7 +115,7 @@
     smaller.setAttribute('aria-disabled', String(sizeAt === 0));
     larger.setAttribute('aria-disabled', String(sizeAt === textSizes.length - 1));
   }
-  function resize(by) {
+  function resizeText(by) {
     var to = Math.min(Math.max(sizeAt + by, 0), textSizes.length - 1);
     if (to === sizeAt) return;
     sizeAt = to;
@@ -132,8 +132,8 @@
   document.getElementById('text-size').addEventListener('mousedown', function (event) {
     event.preventDefault();
   });
-  smaller.addEventListener('click', function () { resize(-1); });
-  larger.addEventListener('click', function () { resize(1); });
+  smaller.addEventListener('click', function () { resizeText(-1); });
+  larger.addEventListener('click', function () { resizeText(1); });
 
   // On a phone the help folds away, to leave the terminal room; its
   // summary opens it again.
@@ -317,9 +317,8 @@
 
   var master = null;
   // Where the current run's dialogue starts in the terminal (null: at the
-  // top), and how the last run ended, once it has.
+  // top).
   var runStart = null;
-  var ending = null;
 
   // The end of a run: nothing typed or pasted reaches the terminal after
   // it, Ctrl+C included. The focus stays in the terminal, however the run
@@ -328,7 +327,6 @@
   // their places: those of no use now only wait.
   function end(text, status) {
     terminal.options.disableStdin = true;
-    ending = text;
     endedText.textContent = text;
     ended.hidden = false;
     stop.disabled = true;
@@ -349,10 +347,11 @@
   }
 
   // Below the earlier run, and before the fresh one, a line that says how
-  // the earlier one ended; one stopped by the fresh one keeps what was
-  // typed on its last line. The fresh run's dialogue starts after it.
+  // the earlier one ended (its closing line, if it has one); one stopped by
+  // the fresh one keeps what was typed on its last line. The fresh run's
+  // dialogue starts after it.
   function separate(current) {
-    var said = ending || 'Programul a fost oprit cu butonul „Pornește din nou”.';
+    var said = ended.hidden ? 'Programul a fost oprit cu butonul „Pornește din nou”.' : endedText.textContent;
     var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
     terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n', function () {
       if (!current()) return;
@@ -373,7 +372,6 @@
       earlier.dispose();
       separate(current);
     }
-    ending = null;
     // Nor does the line discipline stop the screen, suspend or quit for
     // those characters when a paste or a soft keyboard brings them: no flow
     // control, and the quit and suspend characters disabled (0).
