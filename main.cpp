@@ -481,6 +481,16 @@ private:
 	char prompt_[sizeof "a[99][99]="];
 };
 
+// The web page's build draws the matrix beside the dialogue from what the
+// program takes, and defines these to hand it each answer taken
+// (web/program.cpp). Everywhere else they are nothing.
+#ifndef ORDER_TAKEN
+#define ORDER_TAKEN(order) ((void)0)
+#endif
+#ifndef ELEMENT_TAKEN
+#define ELEMENT_TAKEN(row, column, value) ((void)0)
+#endif
+
 int hold_dialogue()
 {
 	std::int32_t a[max_order][max_order];
@@ -490,11 +500,13 @@ int hold_dialogue()
 
 	if (!ask({"Matricea patratica de ordin ", "ordinul", max_order}, n, at_keyboard))
 		return 1;
+	ORDER_TAKEN(n);
 	for (std::int32_t i = 0; i < n; i++)
 		for (std::int32_t j = 0; j < n; j++) {
 			const Element element(i, j);
 			if (!ask(element.question(), a[i][j], at_keyboard))
 				return 1;
+			ELEMENT_TAKEN(i, j, a[i][j]);
 		}
 
 	for (std::int32_t i = 0; i < n; i++)

@@ -3,6 +3,11 @@
 # host, with nothing from elsewhere; and its zip, with a note on how to open
 # it and the licences. Included by the top CMakeLists.txt.
 
+# The page's build hands the page each answer the program takes, through
+# web/program.cpp, which compiles main.cpp as it is.
+set_property(TARGET suma-diagonala PROPERTY SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/web/program.cpp)
+set_property(SOURCE web/program.cpp APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+
 # Standard input waits for the page's terminal through Asyncify (with no
 # SharedArrayBuffer, which would need a server's headers); each run is a
 # fresh instance of the program.

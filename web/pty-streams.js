@@ -3,6 +3,12 @@
 // the terminal through Asyncify, so the page stays live while the program
 // waits for a line; standard output and error go to the same terminal.
 //
+// A run from a file has the file's bytes (Module.input) as its standard
+// input instead, as `suma-diagonala < date.in` has at a console: a file,
+// not a terminal, read to its end and never echoed. What the program
+// writes to standard output is also handed to Module.onOutput, which keeps
+// it as `> date.out` would.
+//
 // xterm-pty brings a library of its own for this, but it patches the
 // internals of newer Emscriptens than Debian's 3.1.6. These functions are
 // all the program needs, so it is built with no file system of
@@ -21,9 +27,25 @@ mergeInto(LibraryManager.library, {
     '  });' +
     '});',
 
-  fd_read__deps: ['$PTY_input'],
+  $FILE_input: {at: 0},
+
+  fd_read__deps: ['$PTY_input', '$FILE_input'],
   fd_read: function(fd, iov, iovcnt, pnum) {
     if (fd !== 0) return {{{ cDefine('EBADF') }}};
+    var file = Module['input'];
+    if (file) {
+      var count = 0;
+      for (var k = 0; k < iovcnt; k++) {
+        var at = {{{ makeGetValue('iov', 'k * 8', 'i32') }}};
+        var length = {{{ makeGetValue('iov', 'k * 8 + 4', 'i32') }}};
+        var bytes = file.subarray(FILE_input.at, FILE_input.at + length);
+        HEAPU8.set(bytes, at);
+        FILE_input.at += bytes.length;
+        count += bytes.length;
+      }
+      {{{ makeSetValue('pnum', 0, 'count', 'i32') }}};
+      return 0;
+    }
     var pty = Module['pty'];
     if (!PTY_input.listening) {
       PTY_input.listening = true;
@@ -66,15 +88,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The three standard streams are the terminal, a character device:
-  // the C library asks so of each before it buffers it.
+  // The three standard streams are the terminal, a character device (2),
+  // but for standard input from a file, a regular file (4): the C library
+  // asks, and the program asks whether a person types its answers.
   fd_fdstat_get: function(fd, pbuf) {
     if (fd > 2) return {{{ cDefine('EBADF') }}};
-    {{{ makeSetValue('pbuf', 0, '2', 'i8') }}};
+    {{{ makeSetValue('pbuf', 0, 'fd === 0 && Module["input"] ? 4 : 2', 'i8') }}};
     return 0;
   },
   // A terminal cannot seek: the C library tries at exit, to give back
-  // what it read ahead, and takes this answer.
+  // what it read ahead, and takes this answer. A file given to a run has
+  // no reader after the program, so it answers the same.
   fd_seek: function(fd, offset_low, offset_high, whence, newOffset) {
     return fd > 2 ? {{{ cDefine('EBADF') }}} : {{{ cDefine('ESPIPE') }}};
   },
@@ -91,6 +115,7 @@ mergeInto(LibraryManager.library, {
       for (var b = 0; b < length; b++) bytes.push(HEAPU8[at + b]);
     }
     Module['pty'].write(bytes);
+    if (fd === 1 && Module['onOutput']) Module['onOutput'](bytes);
     {{{ makeSetValue('pnum', 0, 'bytes.length', 'i32') }}};
     return 0;
   },
