@@ -556,8 +556,9 @@ INSTANTIATE_TEST_SUITE_P(Window, OwnWindow, testing::ValuesIn(window_cases),
 
 // The tables of what a person types, for a driver of another terminal
 // (the web page's, in a browser), as JSON: the terminal's dialogues step by
-// step, and the good input with all that the program writes for it. Bytes
-// outside printable ASCII are written as \u00XX.
+// step, and the good and the bad input of a file or pipe, with all that the
+// program writes for it. Bytes outside printable ASCII are written as
+// \u00XX.
 std::string json_text(const std::string &text)
 {
 	std::string json = "\"";
@@ -600,6 +601,17 @@ void print_keyboard_tables(std::ostream &out)
 			continue;
 		out << case_comma << "  {\"name\": " << json_text(c.name) << ", \"input\": " << json_text(c.input)
 		    << ", \"output\": " << json_text(ask_order + c.element_prompts + tell_sum + c.sum) << "}";
+		case_comma = ",\n";
+	}
+	// The page runs as POSIX does: Ctrl+Z is a byte like any other.
+	out << "],\n\"bad\": [";
+	case_comma = "\n";
+	for (const BadCase &c : bad_cases) {
+		if (c.only == Only::windows)
+			continue;
+		out << case_comma << "  {\"name\": " << json_text(c.name) << ", \"input\": " << json_text(c.input)
+		    << ", \"output\": " << json_text(c.output) << ", \"error\": " << json_text(error_line(c.error))
+		    << "}";
 		case_comma = ",\n";
 	}
 	out << "]}\n";
