@@ -10,12 +10,21 @@
 // and "Pornește din nou" starts a fresh run at any time, below the earlier
 // ones, as a console does: they stay above it, each with how it ended.
 //
+// Beside the terminal, the matrix fills as the program takes each element,
+// from what the program hands the page (web/program.cpp), never from what
+// was typed; under it, the diagonal's terms and the program's own sum.
+//
+// "Deschide un fișier", or a file dropped on the page, starts a run whose
+// standard input is that file, as `suma-diagonala < date.in` at a console;
+// "Salvează" downloads what that run wrote to standard output, as
+// `> date.out` would hold it, or a typed run's dialogue.
+//
 // The page's own texts are Romanian with its letters; the program's, in the
 // terminal, stay as the program writes them.
 //
-// The terminal's element carries, for tests, how many times the program has
-// waited for input (data-waits) and, once it has ended, its exit status
-// (data-status).
+// The terminal's element carries, for tests, how many runs have started
+// (data-runs), how many times the current one has waited for input
+// (data-waits) and, once it has ended, its exit status (data-status).
 (function () {
   'use strict';
   var screen = document.getElementById('terminal');
@@ -29,6 +38,9 @@
   var starting = document.getElementById('starting');
   var result = document.getElementById('result');
   var sum = document.getElementById('sum');
+  var openFile = document.getElementById('open');
+  var save = document.getElementById('save');
+  var fileInput = document.getElementById('file');
 
   // The text lives in the DOM, where screen readers find it, and what they
   // say of the terminal is said in Romanian. One font and one row height in
@@ -65,6 +77,23 @@
       terminal.options.theme = prefersDark.matches ? themes.dark : themes.light;
     });
   }
+  // The matrix goes beside the terminal where that leaves the terminal 60
+  // columns at the text's size, else under it, folded (its summary opens
+  // it), so that the dialogue keeps its room; back beside, it opens again.
+  var work = document.getElementById('work');
+  var matrixPanel = document.getElementById('matrix-panel');
+  function placeMatrix() {
+    var size = textSizes[sizeAt];
+    matrixPanel.style.fontSize = size + 'px';
+    var panelWidth = Math.min(0.4 * window.innerWidth, 30 * size);
+    var under = window.innerWidth - panelWidth < 60 * 0.6 * size;
+    if (under !== work.classList.contains('under')) {
+      work.classList.toggle('under', under);
+      matrixPanel.open = !under;
+    }
+  }
+  placeMatrix();
+  window.addEventListener('resize', placeMatrix);
   var fit = new FitAddon.FitAddon();
   terminal.loadAddon(fit);
   terminal.open(screen);
@@ -120,6 +149,7 @@
     if (to === sizeAt) return;
     sizeAt = to;
     terminal.options.fontSize = textSizes[sizeAt];
+    placeMatrix();
     fit.fit();
     terminal.scrollToBottom();
     showSizeLimits();
@@ -135,8 +165,8 @@
   smaller.addEventListener('click', function () { resizeText(-1); });
   larger.addEventListener('click', function () { resizeText(1); });
 
-  // On a phone the help folds away, to leave the terminal room; its
-  // summary opens it again.
+  // On a phone the help folds away, as the matrix does, to leave the
+  // terminal room; its summary opens it again.
   if (window.matchMedia && window.matchMedia('(max-width: 600px)').matches) {
     document.getElementById('help').open = false;
   }
@@ -315,6 +345,120 @@
     }).then(function () { terminal.focus(); });
   });
 
+  // The matrix as the program takes it, with the row and column numbers
+  // as headers; the cell being asked is the current one. A fresh run
+  // starts with none; the earlier run's stays below, folded, as it stood.
+  var matrixTable = document.getElementById('matrix');
+  var matrixHint = document.getElementById('matrix-hint');
+  var matrixEmpty = document.getElementById('matrix-empty');
+  var matrixState = document.getElementById('matrix-state');
+  var matrixLegend = document.getElementById('matrix-legend');
+  var terms = document.getElementById('terms');
+  // The order taken, the table's cells, the diagonal's values and the
+  // cell being asked; null before the program takes an order.
+  var matrix = null;
+
+  function element(name, text, attributes) {
+    var made = document.createElement(name);
+    if (text) made.textContent = text;
+    for (var key in attributes) made.setAttribute(key, attributes[key]);
+    return made;
+  }
+
+  function clearMatrix() {
+    matrix = null;
+    matrixHint.hidden = false;
+    [matrixEmpty, matrixTable, terms, matrixLegend, matrixState].forEach(function (shown) { shown.hidden = true; });
+    matrixTable.textContent = '';
+    matrixTable.className = 'matrix';
+  }
+
+  // The earlier run's matrix, as it stood, under the current one; its
+  // copy keeps no names of the current one's.
+  var matrixEarlier = document.getElementById('matrix-earlier');
+  function keepEarlierMatrix() {
+    if (!matrix) return;
+    while (matrixEarlier.lastChild.nodeName !== 'SUMMARY') matrixEarlier.removeChild(matrixEarlier.lastChild);
+    [matrixEmpty, matrixTable, terms, matrixState].forEach(function (shown) {
+      if (shown.hidden) return;
+      var copy = shown.cloneNode(true);
+      copy.removeAttribute('id');
+      matrixEarlier.appendChild(copy);
+    });
+    matrixEarlier.hidden = false;
+  }
+
+  function drawMatrix(order) {
+    matrix = {order: order, cells: [], diagonal: [], asked: null};
+    matrixHint.hidden = true;
+    matrixEmpty.hidden = order > 0;
+    matrixTable.hidden = order <= 0;
+    matrixLegend.hidden = order <= 0;
+    if (order <= 0) {
+      matrixEmpty.textContent = 'Programul a luat ordinul ' + order + ': matricea nu are niciun element.';
+      return;
+    }
+    matrixTable.appendChild(element('caption', 'Matricea de ordin ' + order));
+    var head = element('tr');
+    head.appendChild(element('td'));
+    for (var column = 1; column <= order; column++) {
+      head.appendChild(element('th', String(column), {scope: 'col', 'aria-label': 'coloana ' + column}));
+    }
+    matrixTable.appendChild(element('thead')).appendChild(head);
+    var body = matrixTable.appendChild(element('tbody'));
+    for (var row = 1; row <= order; row++) {
+      var line = body.appendChild(element('tr'));
+      line.appendChild(element('th', String(row), {scope: 'row', 'aria-label': 'rândul ' + row}));
+      var cells = [];
+      for (column = 1; column <= order; column++) {
+        var cell = line.appendChild(element('td'));
+        cell.appendChild(element('span'));
+        if (row === column) {
+          cell.className = 'diagonal';
+          cell.appendChild(element('span', ' (pe diagonala principală)', {'class': 'visually-hidden'}));
+        }
+        cells.push(cell);
+      }
+      matrix.cells.push(cells);
+    }
+    ask(0);
+  }
+
+  // The element asked for next, counted row by row from 0; none past the
+  // last.
+  function ask(count) {
+    if (matrix.asked) matrix.asked.removeAttribute('aria-current');
+    var order = matrix.order;
+    matrix.asked = count < order * order ? matrix.cells[Math.floor(count / order)][count % order] : null;
+    if (matrix.asked) matrix.asked.setAttribute('aria-current', 'true');
+  }
+
+  function fillMatrix(row, column, value) {
+    matrix.cells[row][column].firstChild.textContent = String(value);
+    if (row === column) matrix.diagonal[row] = value;
+    ask(row * matrix.order + column + 1);
+  }
+
+  // The diagonal's terms, a negative one in brackets, and the program's own
+  // sum: "1 + 5 + 9 = 15".
+  function showTerms(programSum) {
+    if (!matrix) return;
+    terms.textContent = matrix.order <= 0 ? 'Nu are niciun termen: suma este ' + programSum + '.'
+      : matrix.diagonal.map(function (value) { return value < 0 ? '(' + value + ')' : String(value); })
+        .join(' + ') + ' = ' + programSum;
+    terms.hidden = false;
+  }
+
+  // A run that ended before its matrix was whole leaves it as it stood,
+  // marked, with how the run ended.
+  function matrixLeft(how) {
+    if (!matrix || !matrix.asked) return;
+    ask(Infinity);
+    matrixTable.className = 'matrix interrupted';
+    matrixState.textContent = 'Matricea a rămas neterminată: ' + how;
+    matrixState.hidden = false;
+  }
+
   var master = null;
   // Where the current run's dialogue starts in the terminal (null: at the
   // top).
@@ -326,6 +470,7 @@
   // one, would start a fresh run. Tab reaches the button. The buttons keep
   // their places: those of no use now only wait.
   function end(text, status) {
+    matrixLeft(text.charAt(0).toLowerCase() + text.slice(1));
     terminal.options.disableStdin = true;
     endedText.textContent = text;
     ended.hidden = false;
@@ -344,25 +489,36 @@
     if (!found) return;
     sum.textContent = found[1];
     result.hidden = false;
+    showTerms(found[1]);
   }
 
   // Below the earlier run, and before the fresh one, a line that says how
   // the earlier one ended (its closing line, if it has one); one stopped by
-  // the fresh one keeps what was typed on its last line. The fresh run's
-  // dialogue starts after it.
-  function separate(current) {
-    var said = ended.hidden ? 'Programul a fost oprit cu butonul „Pornește din nou”.' : endedText.textContent;
+  // the fresh one keeps what was typed on its last line. A run from a file
+  // says which. The fresh run's dialogue starts after them.
+  function separate(current, input) {
+    var stopped = input ? 'Programul a fost oprit, ca să pornească din nou cu un fișier.'
+      : 'Programul a fost oprit cu butonul „Pornește din nou”.';
+    if (ended.hidden) matrixLeft(stopped.charAt(0).toLowerCase() + stopped.slice(1));
+    var said = ended.hidden ? stopped : endedText.textContent;
     var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
-    terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n', function () {
+    var from = input ? '\x1b[3m── Intrarea programului: fișierul „' + input.name + '” ──\x1b[23m\r\n' : '';
+    terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
       if (!current()) return;
       if (runStart) runStart.dispose();
       runStart = terminal.registerMarker(0);
     });
   }
 
+  // What "Salvează" saves of the current run: for a run from a file, the
+  // file's name and what the program has written to standard output.
+  var fromFile = null;
+
   // A fresh run, also while one is under way: that one is left, and
-  // nothing it does later reaches the page.
-  function run() {
+  // nothing it does later reaches the page. Its standard input is the
+  // terminal, or a file's bytes (input: its name and bytes), read at once:
+  // nothing can be typed to it.
+  function run(input) {
     var pty = openpty();
     var earlier = master;
     master = pty.master;
@@ -370,8 +526,12 @@
     var current = function () { return master === pty.master; };
     if (earlier) {
       earlier.dispose();
-      separate(current);
+      separate(current, input);
     }
+    fromFile = input ? {name: input.name, output: []} : null;
+    var output = fromFile && fromFile.output;
+    keepEarlierMatrix();
+    clearMatrix();
     // Nor does the line discipline stop the screen, suspend or quit for
     // those characters when a paste or a soft keyboard brings them: no flow
     // control, and the quit and suspend characters disabled (0).
@@ -381,7 +541,7 @@
     characters[Flags.VSUSP] = 0;
     pty.slave.ioctl('TCSETS', {iflag: termios.iflag & ~Flags.IXON, oflag: termios.oflag, cflag: termios.cflag,
       lflag: termios.lflag, cc: characters});
-    terminal.options.disableStdin = false;
+    terminal.options.disableStdin = Boolean(input);
     terminal.loadAddon(master);
     // The last of what the run has written to the terminal, and whether it
     // has ended well.
@@ -394,11 +554,12 @@
     });
     ended.hidden = true;
     result.hidden = true;
-    stop.disabled = false;
-    paste.disabled = false;
+    stop.disabled = Boolean(input);
+    paste.disabled = Boolean(input);
     say('');
     delete screen.dataset.status;
     screen.dataset.waits = '0';
+    screen.dataset.runs = String(Number(screen.dataset.runs || 0) + 1);
     terminal.focus();
     // Ctrl+C with nothing selected: the line discipline signals SIGINT, and
     // the run ends as a console's does, with 128 + 2. The program, asleep in
@@ -411,6 +572,16 @@
     });
     createProgram({
       pty: pty.slave,
+      input: input && input.bytes,
+      onOutput: function (bytes) {
+        if (output) Array.prototype.push.apply(output, bytes);
+      },
+      onOrderTaken: function (order) {
+        if (current()) drawMatrix(order);
+      },
+      onElementTaken: function (row, column, value) {
+        if (current()) fillMatrix(row, column, value);
+      },
       // The WebAssembly compiled at the start of the page's script; the
       // program starts at once, and runs until it first waits for input.
       instantiateWasm: function (imports, receive) {
@@ -440,8 +611,78 @@
     });
   }
 
-  again.addEventListener('click', run);
-  run();
+  again.addEventListener('click', function () { run(null); });
+  run(null);
+
+  // A file as the program's standard input: its bytes as they are, up to
+  // 1 MiB. A larger one, or one the browser cannot read, starts nothing.
+  var fileLimit = 1 << 20;
+  function grouped(number) {
+    return String(number).replace(/\B(?=(\d{3})+$)/g, '.');
+  }
+  function runFile(file) {
+    say('');
+    if (file.size > fileLimit) {
+      say('Fișierul „' + file.name + '” are ' + grouped(file.size) + ' de octeți, mai mult de 1 MiB (' +
+        grouped(fileLimit) + ' de octeți), cât ia pagina: programul nu a pornit.');
+      return;
+    }
+    var reader = new FileReader();
+    reader.onload = function () { run({name: file.name, bytes: new Uint8Array(reader.result)}); };
+    reader.onerror = function () {
+      say('Fișierul „' + file.name + '” nu a putut fi citit: programul nu a pornit.');
+    };
+    reader.readAsArrayBuffer(file);
+  }
+  openFile.addEventListener('click', function () { fileInput.click(); });
+  fileInput.addEventListener('change', function () {
+    var file = fileInput.files[0];
+    // The same file may be chosen again.
+    fileInput.value = '';
+    if (file) runFile(file);
+  });
+  // A file dropped anywhere on the page; a text dropped stays the
+  // terminal's.
+  var page = document.querySelector('main');
+  function carriesFile(event) {
+    return event.dataTransfer && Array.prototype.indexOf.call(event.dataTransfer.types, 'Files') >= 0;
+  }
+  document.addEventListener('dragover', function (event) {
+    if (!carriesFile(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+    page.classList.add('dropping');
+  }, true);
+  document.addEventListener('dragleave', function (event) {
+    if (!event.relatedTarget) page.classList.remove('dropping');
+  }, true);
+  document.addEventListener('drop', function (event) {
+    page.classList.remove('dropping');
+    if (!carriesFile(event)) return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (event.dataTransfer.files[0]) runFile(event.dataTransfer.files[0]);
+  }, true);
+
+  // "Salvează": a download, which works from the folder, offline and in a
+  // frame. A run from date.in saves date.out.
+  function outputName(inputName) {
+    return inputName.replace(/\.[^.]*$/, '') + '.out';
+  }
+  save.addEventListener('click', function () {
+    var name = fromFile ? outputName(fromFile.name) : 'suma-diagonala-dialog.txt';
+    var blob = fromFile ? new Blob([new Uint8Array(fromFile.output)], {type: 'application/octet-stream'})
+      : new Blob([dialogueText()], {type: 'text/plain'});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    say('Se descarcă fișierul „' + name + '”.');
+    terminal.focus();
+  });
 
   // Served from a web site, the page can be installed as an app and opens
   // with no network once it has been seen: its manifest and its service
