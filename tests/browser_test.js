@@ -3,16 +3,20 @@
 // the page's terminal one key after another, pastes and copies with the
 // keys a person presses, interrupts a run with Ctrl+C, and, where the
 // browser can be a tablet, taps the terminal and sends text as soft
-// keyboards do. It reads the screen back from the DOM, line by line. A
+// keyboards do; it gives the page files as input and takes what it saves.
+// At each step the matrix beside the terminal must be what the program
+// has taken. It reads the screen back from the DOM, line by line. A
 // request that leaves the page's folder fails the test, and so does any
 // error the page reports (where the driver tells them).
 //
-// usage: node browser_test.js ENGINE BROWSER TABLES.json FOLDER...
+// usage: node browser_test.js ENGINE BROWSER TABLES.json PROGRAM FOLDER...
 //   ENGINE: chromium or firefox, driven by puppeteer-core, BROWSER being
 //   the browser's program; or webkit, driven through W3C WebDriver,
 //   BROWSER being WebKitWebDriver, which starts WebKitGTK's MiniBrowser on
 //   $DISPLAY
 //   TABLES.json: what `suma-diagonala-tests --keyboard-tables` writes
+//   PROGRAM: the program built for this machine, which random input is
+//   also given to
 //   needs puppeteer-core and axe-core (web/package.json) where node finds them
 'use strict';
 
@@ -21,9 +25,9 @@ const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 
-const [engine, program, tablesFile, ...folders] = process.argv.slice(2);
-if (!['chromium', 'firefox', 'webkit'].includes(engine) || !program || !tablesFile || folders.length === 0) {
-	console.error('usage: node browser_test.js chromium|firefox|webkit BROWSER TABLES.json FOLDER...');
+const [engine, program, tablesFile, native, ...folders] = process.argv.slice(2);
+if (!['chromium', 'firefox', 'webkit'].includes(engine) || !program || !tablesFile || !native || folders.length === 0) {
+	console.error('usage: node browser_test.js chromium|firefox|webkit BROWSER TABLES.json PROGRAM FOLDER...');
 	process.exit(2);
 }
 const tables = JSON.parse(fs.readFileSync(tablesFile, 'latin1'));
@@ -106,14 +110,16 @@ function linesOf(text, columns = Infinity) {
 // How many columns the terminal has: the width of its screen over that of
 // one character, once there is one.
 async function columnsOf(browser) {
-	await until(browser, 'a character on the screen', () => document.querySelector('.xterm-rows > div').textContent.trim() !== '');
+	await until(browser, 'a character on the screen',
+		() => [...document.querySelectorAll('.xterm-rows > div')].some((row) => row.textContent.trim() !== ''));
+	// Measured over the longest row, for a wide screen's many columns.
 	return browser.evaluate(() => {
-		const row = document.querySelector('.xterm-rows > div');
-		const text = document.createTreeWalker(row, NodeFilter.SHOW_TEXT).nextNode();
+		const rows = [...document.querySelectorAll('.xterm-rows > div')];
+		const row = rows.reduce((longest, row) => row.textContent.trimEnd().length > longest.textContent.trimEnd().length ? row : longest);
 		const range = document.createRange();
-		range.setStart(text, 0);
-		range.setEnd(text, 1);
-		return Math.round(document.querySelector('.xterm-screen').getBoundingClientRect().width / range.getBoundingClientRect().width);
+		range.selectNodeContents(row);
+		const characterWidth = range.getBoundingClientRect().width / row.textContent.length;
+		return Math.round(document.querySelector('.xterm-screen').getBoundingClientRect().width / characterWidth);
 	});
 }
 
@@ -148,6 +154,7 @@ const programDoes = {
 	starts: {what: 'the program to wait for its first input', done: (before, now) => now.waits > 0},
 	takes: {what: 'the program to take the input', done: (before, now) => now.waits > before.waits || now.status !== null},
 	restarts: {what: 'a fresh run to wait for its first input', done: (before, now) => now.status === null && now.waits > 0},
+	ended: {what: 'the run to end', done: (before, now) => now.status !== null},
 	stays: null,
 };
 
@@ -344,8 +351,8 @@ const actions = {
 		if (step.button === 'Pornește din nou') return programDoes.restarts;
 		return step.takes === false || step.button === 'Copiază' ? programDoes.stays : programDoes.takes;
 	},
-	// The buttons that take a press, by their labels, in order; all four
-	// are shown, each where it was at the row's first such step.
+	// The buttons that take a press, by their labels, in order; all of
+	// them are shown, each where it was at the row's first such step.
 	async buttonsEnabled(browser, step, row) {
 		const shown = await browser.evaluate(() => [...document.querySelectorAll('#controls button')].map((button) => {
 			const {x, y, width, height} = button.getBoundingClientRect();
@@ -389,6 +396,31 @@ const actions = {
 		compare(separator ? lines.slice(0, separator.last + 1).slice(-expected.length) : lines, expected, 'above the fresh run');
 		return programDoes.stays;
 	},
+	// The earlier run's matrix, kept under the current one: its caption,
+	// its cells, and whether it is marked as left unfinished.
+	async earlierMatrix(browser, step) {
+		const kept = await browser.evaluate(() => {
+			const table = document.querySelector('#matrix-earlier table');
+			return table && !document.getElementById('matrix-earlier').hidden && {
+				caption: table.caption.textContent,
+				cells: [...table.tBodies[0].rows].map((row) => [...row.cells].slice(1).map((cell) => cell.firstChild.textContent)),
+				left: table.classList.contains('interrupted'),
+				asked: table.querySelector('[aria-current]') !== null,
+			};
+		});
+		if (JSON.stringify(kept) !== JSON.stringify({...step.earlierMatrix, asked: false})) {
+			throw new Error(`the earlier run's matrix is kept as ${JSON.stringify(kept)}, not ${JSON.stringify(step.earlierMatrix)}`);
+		}
+		return programDoes.stays;
+	},
+	// What "Salvează" saves: the file's name and its text.
+	async saves(browser, step) {
+		const file = await saved(browser);
+		if (JSON.stringify(file) !== JSON.stringify(step.saves)) {
+			throw new Error(`"Salvează" saves ${JSON.stringify(file)}, not ${JSON.stringify(step.saves)}`);
+		}
+		return programDoes.stays;
+	},
 	// Text given as the step's kind of soft keyboard gives it, a character
 	// at a time or, as dictation does, a line at once; its Enter is a key.
 	async soft(browser, step) {
@@ -406,22 +438,360 @@ const actions = {
 	},
 };
 
+// What the program takes of its input, worked out here on its own from
+// what the suite's tables say of the program, for the matrix beside the
+// terminal to be checked against: the order, then the elements, each
+// word whole, an optional sign and decimal digits within 32 bits. At a
+// keyboard a refused word drops the rest of its line and is asked for
+// again; from a file it ends the run.
+class Taking {
+	constructor(atKeyboard) {
+		this.atKeyboard = atKeyboard;
+		this.order = null;
+		this.values = [];
+		this.ended = null; // 'well', 'error' or 'stopped'
+		this.line = '';
+	}
+
+	// Takes a word; gives whether it was taken.
+	word(word) {
+		if (this.ended) return true;
+		const number = /^[+-]?\d+$/.test(word) ? BigInt(word) : null;
+		const fits = number !== null && number >= -2147483648n && number <= 2147483647n;
+		if (this.order === null && fits && number <= 10n) {
+			this.order = Number(number);
+			if (this.order <= 0) this.ended = 'well';
+			return true;
+		}
+		if (this.order !== null && fits) {
+			this.values.push(Number(number));
+			if (this.values.length === this.order * this.order) this.ended = 'well';
+			return true;
+		}
+		if (!this.atKeyboard) this.ended = 'error';
+		return false;
+	}
+
+	words(text) {
+		for (const word of text.split(/[ \t\n\v\f\r]+/).filter((word) => word !== '')) {
+			if (!this.word(word)) break;
+		}
+	}
+
+	// A file's bytes, as a latin1 string, read to their end.
+	file(bytes) {
+		if (/^(\xFF\xFE|\xFE\xFF)/.test(bytes)) this.ended = 'error';
+		this.words(bytes.replace(/^\xEF\xBB\xBF/, ''));
+		if (!this.ended) this.ended = 'error';
+	}
+
+	// Keys as the terminal's line discipline takes them: a line goes to
+	// the program at Enter, or at Ctrl+D, which on an empty line ends the
+	// input; Backspace erases; Ctrl+C interrupts.
+	keys(text) {
+		for (const key of text) {
+			if (this.ended) return;
+			if (key === '\n' || key === '\r') {
+				this.words(this.line);
+				this.line = '';
+			} else if (key === '\x7f') {
+				this.line = this.line.slice(0, -1);
+			} else if (key === '\x04') {
+				if (this.line === '') this.ended = 'error';
+				this.words(this.line);
+				this.line = '';
+			} else if (key === '\x03') {
+				this.ended = 'stopped';
+			} else {
+				this.line += key;
+			}
+		}
+	}
+
+	// A paste, as the page gives it: each line cut at 4095 characters.
+	paste(text) {
+		const lines = text.split(/\r\n|\r|\n/);
+		this.keys(lines.map((line, k) => line.slice(0, 4095) + (k < lines.length - 1 ? '\r' : '')).join(''));
+	}
+
+	// The matrix beside the terminal as it must be: see matrixShown.
+	expected() {
+		if (this.order === null) return {table: null, empty: null, terms: null};
+		if (this.order <= 0) {
+			return {table: null, empty: `Programul a luat ordinul ${this.order}: matricea nu are niciun element.`,
+				terms: this.ended === 'well' ? 'Nu are niciun termen: suma este 0.' : null};
+		}
+		const n = this.order;
+		const cells = Array.from({length: n}, (_, row) => Array.from({length: n}, (_, column) => {
+			const value = this.values[row * n + column];
+			return value === undefined ? '' : String(value);
+		}));
+		const whole = this.values.length === n * n;
+		const asked = whole || this.ended ? null : `${Math.floor(this.values.length / n) + 1},${this.values.length % n + 1}`;
+		const diagonal = Array.from({length: n}, (_, k) => BigInt(this.values[k * n + k] || 0));
+		const terms = this.ended === 'well' ? diagonal.map((value) => value < 0n ? `(${value})` : `${value}`).join(' + ') +
+			' = ' + diagonal.reduce((total, value) => total + value, 0n) : null;
+		return {table: {caption: `Matricea de ordin ${n}`, cells, asked, left: !whole && this.ended !== null}, empty: null, terms};
+	}
+}
+
+// The matrix beside the terminal as the page shows it: the table's caption,
+// its cells' values, the cell asked for (row,column, from 1), whether it
+// is marked as left unfinished; the words for an order of 0 or less; the
+// terms line. The diagonal must be marked, and only the diagonal: in the
+// accessibility tree by the words of its cells, and to the eye by a
+// double border, which no colour or its absence takes away.
+function matrixShown(browser) {
+	return browser.evaluate(() => {
+		const shownText = (id) => {
+			const element = document.getElementById(id);
+			return element.hidden ? null : element.textContent;
+		};
+		const table = document.getElementById('matrix');
+		const shown = {table: null, empty: shownText('matrix-empty'), terms: shownText('terms')};
+		if (table.hidden) return shown;
+		const rows = [...table.tBodies[0].rows];
+		const wrongDiagonal = [];
+		rows.forEach((row, r) => [...row.cells].slice(1).forEach((cell, c) => {
+			const said = cell.textContent.slice(cell.firstChild.textContent.length);
+			const onDiagonal = said === ' (pe diagonala principală)' && getComputedStyle(cell).borderTopStyle === 'double';
+			const plain = said === '' && getComputedStyle(cell).borderTopStyle !== 'double';
+			if (r === c ? !onDiagonal : !plain) wrongDiagonal.push(`${r + 1},${c + 1}`);
+		}));
+		if (wrongDiagonal.length > 0) shown.wrongDiagonal = wrongDiagonal;
+		const asked = table.querySelector('td[aria-current="true"]');
+		shown.table = {
+			caption: table.caption.textContent,
+			cells: rows.map((row) => [...row.cells].slice(1).map((cell) => cell.firstChild.textContent)),
+			asked: asked ? `${asked.parentNode.rowIndex},${asked.cellIndex}` : null,
+			left: table.classList.contains('interrupted') && !document.getElementById('matrix-state').hidden,
+		};
+		return shown;
+	});
+}
+
+// Waits, up to the patience, for the matrix beside the terminal to be as
+// the input taken so far makes it.
+async function expectMatrix(browser, matrix, when) {
+	const expected = JSON.stringify(matrix);
+	let shown;
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+		shown = JSON.stringify(await matrixShown(browser));
+		if (shown === expected) return;
+	}
+	throw new Error(`${when}, the matrix beside the terminal is\n${shown}\ninstead of\n${expected}`);
+}
+
+// What a step hands the program, into the model of what it takes.
+function feed(taking, step) {
+	if ('typed' in step) taking.keys(step.typed);
+	if ('soft' in step) taking.keys(step.soft);
+	if ('pasted' in step) taking.paste(step.pasted);
+	if ('pasteEvent' in step) taking.paste(step.pasteEvent);
+	if (step.button === 'Lipește' && !step.refused) {
+		for (let k = 0; k < (step.times || 1); k++) taking.paste(step.clipboard);
+	}
+	if (step.button === 'Oprește' || step.pressed === 'Ctrl+C') taking.keys('\x03');
+}
+
+// A file as the program's input, as `suma-diagonala < date.in` at a
+// console: dropped on the page, as a person drops it from a file manager,
+// or given to "Deschide un fișier" (where the driver can choose a file).
+async function giveFile(browser, how, name, bytes) {
+	const runs = await runsStarted(browser);
+	if (how === 'folder' || how === 'chosen') {
+		const scratch = fs.mkdtempSync(path.join(require('os').tmpdir(), 'browser-test-file-'));
+		const file = path.join(scratch, name);
+		try {
+			if (how === 'folder') {
+				fs.mkdirSync(file);
+				await browser.dropPath('#terminal', file);
+			} else {
+				fs.writeFileSync(file, bytes, 'latin1');
+				await browser.chooseFile('#open', '#file', file);
+			}
+			// Read by the page before it is gone.
+			await until(browser, 'the page to take the file', (selector, runs) =>
+				Number(document.querySelector(selector).dataset.runs) > runs || document.getElementById('message').textContent !== '',
+				terminal, runs);
+		} finally {
+			fs.rmSync(scratch, {recursive: true});
+		}
+		return;
+	}
+	await browser.evaluate((name, text) => {
+		const files = new DataTransfer();
+		files.items.add(new File([Uint8Array.from(text, (c) => c.charCodeAt(0))], name));
+		document.getElementById('terminal').dispatchEvent(new DragEvent('drop', {dataTransfer: files, bubbles: true, cancelable: true}));
+	}, name, bytes);
+}
+
+// What "Salvează" gives the browser to download: the file's name and its
+// bytes, as a latin1 string.
+function saved(browser) {
+	return browser.evaluate(async () => {
+		const blobs = [];
+		const makeUrl = URL.createObjectURL;
+		const click = HTMLAnchorElement.prototype.click;
+		let name = null;
+		URL.createObjectURL = (blob) => {
+			blobs.push(blob);
+			return makeUrl.call(URL, blob);
+		};
+		HTMLAnchorElement.prototype.click = function () { name = this.download; };
+		try {
+			document.getElementById('save').click();
+		} finally {
+			URL.createObjectURL = makeUrl;
+			HTMLAnchorElement.prototype.click = click;
+		}
+		if (blobs.length !== 1) return {name, text: null};
+		return {name, text: Array.from(new Uint8Array(await blobs[0].arrayBuffer()), (byte) => String.fromCharCode(byte)).join('')};
+	});
+}
+
+function runsStarted(browser) {
+	return browser.evaluate((selector) => Number(document.querySelector(selector).dataset.runs), terminal);
+}
+
+// A run from a file: the screen shows what the program writes to its
+// standard output and error, with no echo; "Salvează" saves its standard
+// output, byte for byte, under the file's name with ".out"; the matrix is
+// what the program took. Gives the screen.
+async function fileRun(browser, row, how = 'dropped') {
+	const runs = await runsStarted(browser);
+	await giveFile(browser, how, `${row.name}.in`, row.input);
+	await until(browser, 'the run from the file to end', (selector, runs) => {
+		const screen = document.querySelector(selector);
+		return Number(screen.dataset.runs) > runs && screen.dataset.status !== undefined;
+	}, terminal, runs);
+	// All of it, or as much as the screen has room for below the page's
+	// lines before the run.
+	const rows = await browser.evaluate(() => document.querySelectorAll('.xterm-rows > div').length);
+	const expected = linesOf(row.output + (row.error || ''), await columnsOf(browser));
+	const lines = await expectScreen(browser, expected.slice(-(rows - 3)), 'after the run from the file',
+		await programState(browser), programDoes.ended, expected.length > rows - 3);
+	const file = await saved(browser);
+	if (file.name !== `${row.name}.out` || file.text !== row.output) {
+		throw new Error(`"Salvează" saves ${JSON.stringify(file.name)}, holding ${JSON.stringify(file.text)},` +
+			` not ${JSON.stringify(row.name + '.out')}, holding ${JSON.stringify(row.output)}`);
+	}
+	const taking = new Taking(false);
+	taking.file(row.input);
+	await expectMatrix(browser, taking.expected(), 'after the run from the file');
+	return lines;
+}
+
+// A file the page does not take: one line says why, and no run starts.
+async function fileRefused(browser, how, name, bytes, says) {
+	const runs = await runsStarted(browser);
+	await giveFile(browser, how, name, bytes);
+	await until(browser, `the page to say "${says}"`, (says) => document.getElementById('message').textContent === says, says);
+	await sleep(stillFor);
+	if (await runsStarted(browser) !== runs) throw new Error('a run started');
+}
+
+// Random dialogues, the same at every run (a fixed seed), against the
+// program built for this machine, given the same input: from a file, with
+// words the program refuses and input cut short; and pasted at the
+// terminal (typed, in Firefox), every word good. The matrix and the saved
+// file must agree with what the program writes.
+function randomGenerator(seed) {
+	let state = seed;
+	return (n) => {
+		state = (state + 0x6D2B79F5) | 0;
+		let t = Math.imul(state ^ (state >>> 15), 1 | state);
+		t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+		return ((t ^ (t >>> 14)) >>> 0) % n;
+	};
+}
+
+function randomInput(random, fromFile) {
+	const pick = (list) => list[random(list.length)];
+	const number = () => {
+		const value = random(4) === 0 ? pick([-2147483648, 2147483647, 0, -1, 1]) : random(2001) - 1000;
+		const sign = value >= 0 && random(5) === 0 ? '+' : '';
+		return sign + (value < 0 ? '-' : '') + '0'.repeat(random(6) === 0 ? random(4) : 0) + Math.abs(value);
+	};
+	const order = random(12) === 0 ? -random(3) : 1 + random(10);
+	const words = [String(order)];
+	for (let k = 0; k < Math.max(order, 0) ** 2; k++) words.push(number());
+	if (fromFile) {
+		if (random(6) === 0) words.splice(1 + random(words.length), 0, pick(['x', '1.5', '2147483648', '+-3', '0x10', '7a']));
+		if (random(8) === 0) words.length = random(words.length);
+	}
+	const blanks = fromFile ? [' ', ' ', '\t', '\n', '\r\n', '  '] : [' ', ' ', '\n'];
+	// A pasted line reaches the program at its line break.
+	const text = words.map((word, k) => word + (k < words.length - 1 ? pick(blanks) : '')).join('') +
+		(!fromFile || random(2) ? '\n' : '');
+	return (fromFile && random(6) === 0 ? '\xEF\xBB\xBF' : '') + text;
+}
+
+function natively(input) {
+	const ran = childProcess.spawnSync(native, [], {input: Buffer.from(input, 'latin1'), encoding: 'latin1'});
+	return {output: ran.stdout, error: ran.stderr, status: ran.status};
+}
+
+function randomRows(browser, files, pastes) {
+	const random = randomGenerator(2026);
+	const rows = [];
+	for (let k = 1; k <= files; k++) {
+		const input = randomInput(random, true);
+		const ran = natively(input);
+		rows.push({name: `random, from a file: ${k} of ${files}`, status: ran.status, run: async () => {
+			const row = {name: `date${k}`, input, output: ran.output, error: ran.error};
+			const lines = await fileRun(browser, row);
+			const found = ran.output.match(/este (-?\d+)$/);
+			const terms = (await matrixShown(browser)).terms;
+			if (found && !terms.endsWith(` ${found[1]}.`) && !terms.endsWith(`= ${found[1]}`)) {
+				throw new Error(`the terms line "${terms}" does not end in the program's sum, ${found[1]}`);
+			}
+			return lines.slice(0, 3);
+		}});
+	}
+	for (let k = 1; k <= pastes; k++) {
+		const input = randomInput(random, false);
+		const ran = natively(input);
+		rows.push({name: `random, pasted: ${k} of ${pastes}`, status: ran.status, run: async () => {
+			await firstPromptShown(browser);
+			// Firefox gives a paste event that a script makes no text: there
+			// the dialogue is typed.
+			if (engine === 'firefox') await type(browser, input);
+			else await actions.pasteEvent(browser, {pasteEvent: input});
+			await runEnded(browser);
+			const taking = new Taking(true);
+			taking.paste(input);
+			await expectMatrix(browser, taking.expected(), 'after the paste');
+			const shownSum = await browser.evaluate(() => document.getElementById('sum').textContent);
+			if (ran.output !== `${order}${elementPrompts(Math.max(taking.order, 0)).join('')}${sum}${shownSum}`) {
+				throw new Error(`the page shows the sum ${shownSum}; the program writes ${JSON.stringify(ran.output.slice(-60))}`);
+			}
+		}});
+	}
+	return rows;
+}
+
 // A dialogue: each step types, pastes, copies or presses, and the screen
 // must then show all that the steps so far have shown. A row too large for
 // the screen gives instead the `last` lines that it must end with.
 async function dialogue(browser, row) {
 	let shown = '';
 	let lines = [];
-	// A phone's screen is narrow enough to wrap a line.
-	const columns = row.touch ? await columnsOf(browser) : Infinity;
+	// A phone's screen is narrow enough to wrap a line, and a long line
+	// wraps beside the matrix.
+	const columns = await columnsOf(browser);
 	row.columns = columns;
 	// Where the buttons are, first seen in this dialogue.
 	row.places = undefined;
+	// What the program takes, for the matrix beside the terminal.
+	let taking = new Taking(true);
 	for (const [k, step] of row.steps.entries()) {
 		const before = await programState(browser);
 		const kind = Object.keys(actions).find((name) => name in step);
 		const asked = await actions[kind](browser, step, row);
 		const when = `after ${kind} ${JSON.stringify(step[kind]).slice(0, 60)}`;
+		if (step.button === 'Pornește din nou') taking = new Taking(true);
+		feed(taking, step);
 		if (!row.last) {
 			shown = (step.button === 'Pornește din nou' ? '' : shown) + step.shown;
 			lines = await expectScreen(browser, linesOf(shown, columns), when, before, asked);
@@ -433,6 +803,7 @@ async function dialogue(browser, row) {
 				return Number(screen.dataset.waits) > before || screen.dataset.status !== undefined;
 			}, terminal, before.waits);
 		}
+		await expectMatrix(browser, taking.expected(), when);
 	}
 	return lines;
 }
@@ -446,13 +817,16 @@ async function goodDialogue(browser, input) {
 	let expected = prompts[0];
 	let read = 0;
 	await expectScreen(browser, linesOf(expected), 'at the start', await programState(browser), programDoes.starts);
+	const taking = new Taking(true);
 	for (const line of input.input.replace(/\n$/, '').split('\n')) {
 		const before = await programState(browser);
 		await type(browser, line + '\n');
+		taking.keys(line + '\n');
 		const words = line.split(' ').filter((word) => word !== '').length;
 		expected += line + '\n' + prompts.slice(read + 1, read + 1 + words).join('');
 		read = Math.min(read + words, prompts.length - 1);
 		await expectScreen(browser, linesOf(expected), `after typing ${JSON.stringify(line)}`, before, programDoes.takes);
+		await expectMatrix(browser, taking.expected(), `after typing ${JSON.stringify(line)}`);
 	}
 }
 
@@ -613,14 +987,16 @@ const focusTable = [['Tab'], ['Shift', 'Tab']].map((keys) => ({
 		{typed: identity4 + '\n', shown: identity4 + '\n' + elementPrompts(4).slice(1).join('') + sum + '4'}]}));
 
 // The page's buttons, by their labels.
-const buttons = {'Oprește': '#stop', 'Copiază': '#copy', 'Lipește': '#paste', 'Pornește din nou': '#again'};
+const buttons = {'Oprește': '#stop', 'Copiază': '#copy', 'Lipește': '#paste', 'Deschide un fișier': '#open',
+	'Salvează': '#save', 'Pornește din nou': '#again'};
 const allButtons = Object.keys(buttons);
+const afterTheEnd = allButtons.filter((label) => label !== 'Oprește' && label !== 'Lipește');
 const dialogue3 = 'Matricea patratica de ordin 3\na[1][1]=1 2 3\na[1][2]=a[1][3]=a[2][1]=4 5 6\n' +
 	'a[2][2]=a[2][3]=a[3][1]=7 8 9\na[3][2]=a[3][3]=' + sum + '15';
 
 // The buttons, in every browser by click and, in Chromium as a phone
-// (touch), by tap: all four during a run, and after its end "Copiază" and
-// "Pornește din nou". What each does is a row; odd use too: two presses at
+// (touch), by tap: all of them during a run, and after its end all but
+// "Oprește" and "Lipește". What each does is a row; odd use too: two presses at
 // once, a clipboard that is empty, refused or holds a megabyte.
 // WebKit has a person confirm each read of the clipboard in a menu of its
 // own, which its WebDriver cannot reach.
@@ -631,13 +1007,13 @@ const buttonTable = [
 		{buttonsEnabled: allButtons, shown: ''},
 		{typed: '2\n5', shown: '2\na[1][1]=5'},
 		{button: 'Oprește', shown: '^C'},
-		{buttonsEnabled: ['Copiază', 'Pornește din nou'], shown: ''}]},
+		{buttonsEnabled: afterTheEnd, shown: ''}]},
 	{name: '"Pornește din nou" after "Oprește": the stopped dialogue stays above, with how it ended, and the buttons keep their places', status: 0, steps: [
 		{typed: '', shown: order},
 		{buttonsEnabled: allButtons, shown: ''},
 		{typed: '2\n5', shown: '2\na[1][1]=5'},
 		{button: 'Oprește', shown: '^C'},
-		{buttonsEnabled: ['Copiază', 'Pornește din nou'], shown: ''},
+		{buttonsEnabled: afterTheEnd, shown: ''},
 		{button: 'Pornește din nou', shown: order},
 		{above: {dialogue: order + '2\na[1][1]=5^C', ending: closingLine(130, true)}, shown: ''},
 		{buttonsEnabled: allButtons, shown: ''},
@@ -649,11 +1025,12 @@ const buttonTable = [
 		{above: {dialogue: order + '1\na[1][1]=4\n' + sum + '4', ending: closingLine(0)}, shown: ''},
 		{typed: '0\n', shown: '0\n' + sum + '0'},
 		{button: 'Copiază', copies: order + '0\n' + sum + '0', says: 'Am copiat tot dialogul.', shown: ''}]},
-	{name: '"Pornește din nou" in the middle of a line: what was typed stays above', status: 0, steps: [
+	{name: '"Pornește din nou" in the middle of a line: what was typed stays above, and the matrix as it stood below the fresh one', status: 0, steps: [
 		{typed: '', shown: order},
-		{typed: '3\n1 2', shown: '3\na[1][1]=1 2'},
+		{typed: '3\n-1 2\n4', shown: '3\na[1][1]=-1 2\na[1][2]=a[1][3]=4'},
 		{button: 'Pornește din nou', shown: order},
-		{above: {dialogue: order + '3\na[1][1]=1 2', ending: 'Programul a fost oprit cu butonul „Pornește din nou”.'}, shown: ''},
+		{above: {dialogue: order + '3\na[1][1]=-1 2\na[1][2]=a[1][3]=4', ending: 'Programul a fost oprit cu butonul „Pornește din nou”.'}, shown: ''},
+		{earlierMatrix: {caption: 'Matricea de ordin 3', cells: [['-1', '2', ''], ['', '', ''], ['', '', '']], left: true}, shown: ''},
 		{typed: '0\n', shown: '0\n' + sum + '0'}]},
 	{name: '"Pornește din nou", pressed twice at once during a run, starts one fresh run', status: 0, steps: [
 		{typed: '', shown: order},
@@ -664,8 +1041,9 @@ const buttonTable = [
 	{name: '"Copiază" after the end copies the whole dialogue, each line whole and without its ending blanks', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '3\n1 2 3\n4 5 6\n7 8 9\n', shown: dialogue3.slice(order.length)},
-		{buttonsEnabled: ['Copiază', 'Pornește din nou'], shown: ''},
-		{button: 'Copiază', copies: dialogue3, says: 'Am copiat tot dialogul.', shown: ''}]},
+		{buttonsEnabled: afterTheEnd, shown: ''},
+		{button: 'Copiază', copies: dialogue3, says: 'Am copiat tot dialogul.', shown: ''},
+		{saves: {name: 'suma-diagonala-dialog.txt', text: dialogue3}, shown: ''}]},
 	{name: '"Copiază" with a word selected copies the word, and the run goes on', status: 0, steps: [
 		{typed: '', shown: order},
 		{button: 'Copiază', select: true, copies: 'Matricea', says: 'Am copiat textul selectat.', shown: ''},
@@ -717,6 +1095,23 @@ const resultTable = [
 		{typed: '', shown: order},
 		{typed: '1\n\x04', shown: '1\na[1][1]=suma-diagonala: elementul a[1][1]: lipseste (intrarea s-a terminat)'},
 		{result: null, shown: ''}]},
+];
+
+// Files as the program's input, beyond the suite's: by the button; at the
+// page's limit, and over it; and, in Chromium, whose protocol can drop
+// one, a folder, which no browser can read as a file.
+const limit = 1 << 20;
+const fileTable = (browser) => [
+	{name: '"Deschide un fișier" runs the program on the file chosen, and "Salvează" saves date.out', status: 0,
+		run: () => fileRun(browser, {name: 'date', input: '3\r\n1 2 3\r\n4 5 6\r\n7 8 9\r\n',
+			output: order + elementPrompts(3).join('') + sum + '15'}, 'chosen')},
+	{name: 'a file of 1 MiB, the most the page takes', status: 0,
+		run: () => fileRun(browser, {name: 'mare', input: '1 -5'.padEnd(limit, ' '), output: order + 'a[1][1]=' + sum + '-5'})},
+	{name: 'a file of 1 MiB and a byte starts nothing, and the page says why', status: null,
+		run: () => fileRefused(browser, 'dropped', 'prea-mare.in', ' '.repeat(limit + 1),
+			'Fișierul „prea-mare.in” are 1.048.577 de octeți, mai mult de 1 MiB (1.048.576 de octeți), cât ia pagina: programul nu a pornit.')},
+	...(engine === 'chromium' ? [{name: 'a folder dropped starts nothing, and the page says why', status: null,
+		run: () => fileRefused(browser, 'folder', 'dosar', '', 'Fișierul „dosar” nu a putut fi citit: programul nu a pornit.')}] : []),
 ];
 
 // A tablet's keyboard, in Chromium as a touch screen: a tap gives the
@@ -786,6 +1181,15 @@ async function accessibility(browser) {
 			await browser.size(width, height);
 		}
 		await until(browser, 'the page', () => document.querySelector('.xterm-rows') !== null);
+		// With a matrix, the earlier run's too, in sight.
+		await freshRun(browser, await browser.evaluate(() => location.href));
+		await firstPromptShown(browser);
+		await actions.pasteEvent(browser, {pasteEvent: '2\n1 -2\n'});
+		await until(browser, 'the matrix', () => document.querySelector('#matrix [aria-current]') !== null);
+		await browser.evaluate(() => {
+			document.getElementById('matrix-panel').open = true;
+			document.getElementById('matrix-earlier').open = true;
+		});
 		await browser.addScript(require.resolve('axe-core/axe.min.js'));
 		const result = await browser.evaluate(async () => {
 			// axe would fetch the style sheets itself, which file:// refuses.
@@ -1251,12 +1655,36 @@ async function forcedColours(browser, folderUrl) {
 	const page = await browser.screenshot(terminal);
 	const withoutCopy = await withoutThe('.xterm-accessibility');
 	const withoutCursor = await withoutThe('.xterm-cursor');
+	// The matrix, its first element taken and its second asked for: the
+	// diagonal's marks, and the asked cell's, each taken away in turn.
+	const before = await programState(browser);
+	await type(browser, '5\n');
+	await expectScreen(browser, linesOf(order + '2\na[1][1]=5\na[1][2]='), 'after typing "5"', before, programDoes.takes);
+	const matrix = () => browser.screenshot('#matrix');
+	const unmarked = async (selector, attribute) => {
+		const marked = await browser.evaluate((selector, attribute) => {
+			const cells = [...document.querySelectorAll(selector)];
+			const values = cells.map((cell) => cell.getAttribute(attribute));
+			cells.forEach((cell) => cell.removeAttribute(attribute));
+			return values;
+		}, selector, attribute);
+		const picture = await matrix();
+		await browser.evaluate((selector, attribute, marked) => {
+			document.querySelectorAll(selector).forEach((cell, k) => cell.setAttribute(attribute, marked[k]));
+		}, selector, attribute, marked);
+		return picture;
+	};
+	const table = await matrix();
+	const withoutDiagonal = await unmarked('#matrix td.diagonal', 'class');
+	const withoutAsked = await unmarked('#matrix td[aria-current]', 'aria-current');
 	await selectFirstWord(browser);
 	const selected = await browser.screenshot(terminal);
 	return report('forced colours', [
 		['forced colours are on', active, active],
 		['the text is drawn once', page.equals(withoutCopy), 'the screen readers\' copy shows'],
 		['the cursor shows', !page.equals(withoutCursor), 'no cursor'],
+		['the main diagonal shows in the matrix', !table.equals(withoutDiagonal), 'the same picture without its marks'],
+		['the cell asked for shows in the matrix', !table.equals(withoutAsked), 'the same picture without its mark'],
 		['a selection shows', !selected.equals(page), 'the same picture as before the selection'],
 	]);
 }
@@ -1318,6 +1746,10 @@ async function testFolder(browser, folder) {
 		...buttonTable.filter((row) => !row.engines || row.engines.includes(engine))
 			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: () => dialogue(browser, row)})),
 		...resultTable.map((row) => ({name: row.name, status: row.status, run: () => dialogue(browser, row)})),
+		...tables.good.map((row) => ({...row, status: 0})).concat(tables.bad.map((row) => ({...row, status: 1})))
+			.map((row) => ({name: `from a file: ${row.name}`, status: row.status, run: () => fileRun(browser, row)})),
+		...fileTable(browser),
+		...(engine === 'chromium' ? randomRows(browser, 200, 100) : randomRows(browser, 20, 10)),
 		...(engine === 'chromium' ? [...buttonTable, ...resultTable] : []).map((row) => ({...row, name: `${row.name}, by tap on a phone`, touch: true}))
 			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: async () => {
 				await browser.size(390, 844);
@@ -1338,13 +1770,14 @@ async function testFolder(browser, folder) {
 			const started = Date.now();
 			const screen = await run.run();
 			const took = Date.now() - started;
-			const status = await runEnded(browser);
-			if (status !== String(run.status)) throw new Error(`the program ended with status ${status}, not ${run.status}`);
-			const closing = await browser.evaluate(() => document.getElementById('ended-text').textContent);
-			if (closing !== closingLine(run.status, run.byButton)) throw new Error(`the page says "${closing}" at the end`);
+			// A row that starts no run of its own has no status to check.
+			const status = run.status === null ? null : await runEnded(browser);
+			if (status !== (run.status === null ? null : String(run.status))) throw new Error(`the program ended with status ${status}, not ${run.status}`);
+			const closing = run.status === null ? null : await browser.evaluate(() => document.getElementById('ended-text').textContent);
+			if (run.status !== null && closing !== closingLine(run.status, run.byButton)) throw new Error(`the page says "${closing}" at the end`);
 			console.log(`ok      ${engine} ${folder}: ${run.name} (${took} ms)`);
 			// What a person sees at the end of a dialogue given step by step.
-			if (screen) for (const line of [...screen, closing]) console.log(`        | ${line}`);
+			if (screen) for (const line of [...screen, ...(closing ? [closing] : [])]) console.log(`        | ${line}`);
 		} catch (error) {
 			failed++;
 			console.log(`FAILED  ${engine} ${folder}: ${run.name}: ${error.message}`);

@@ -112,6 +112,19 @@ module.exports = (engine, program, patience) => {
 		}
 		// A picture of an element, as PNG.
 		async screenshot(selector) { return Buffer.from(await (await this.page.$(selector)).screenshot()); }
+		// A file chosen in the dialogue that the button opens.
+		async chooseFile(button, input, file) {
+			const [chooser] = await Promise.all([this.page.waitForFileChooser({timeout: patience}), this.page.click(button)]);
+			await chooser.accept([file]);
+		}
+		// A file or folder dragged from outside the browser and dropped on
+		// the element: through Chromium's protocol.
+		async dropPath(selector, file) {
+			const box = await (await this.page.$(selector)).boundingBox();
+			const at = {x: box.x + box.width / 2, y: box.y + box.height / 2};
+			const data = {items: [], files: [file], dragOperationsMask: 1};
+			for (const type of ['dragEnter', 'dragOver', 'drop']) await this.cdp('Input.dispatchDragEvent', {type, ...at, data});
+		}
 		async click(selector) { await (this.frame || this.page).click(selector); }
 		async doubleClick(x, y) { await this.page.mouse.click(x, y, {count: 2}); }
 		// A key, with modifiers held: 'Enter', 'Backspace', 'Insert', or one
@@ -178,6 +191,12 @@ module.exports = (engine, program, patience) => {
 		async click(selector) {
 			const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: selector});
 			await this.command('POST', `${this.session}/element/${Object.values(found)[0]}/click`, {});
+		}
+		// WebDriver gives a file to the file field itself; the button would
+		// open a dialogue of the system's, which it cannot reach.
+		async chooseFile(button, input, file) {
+			const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: input});
+			await this.command('POST', `${this.session}/element/${Object.values(found)[0]}/value`, {text: file});
 		}
 		async doubleClick(x, y) {
 			const click = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
