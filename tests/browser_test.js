@@ -408,7 +408,7 @@ const actions = {
 				asked: table.querySelector('[aria-current]') !== null,
 			};
 		});
-		if (JSON.stringify(kept) !== JSON.stringify({...step.earlierMatrix, asked: false})) {
+		if (canonical(kept) !== canonical({...step.earlierMatrix, asked: false})) {
 			throw new Error(`the earlier run's matrix is kept as ${JSON.stringify(kept)}, not ${JSON.stringify(step.earlierMatrix)}`);
 		}
 		return programDoes.stays;
@@ -416,7 +416,7 @@ const actions = {
 	// What "Salvează" saves: the file's name and its text.
 	async saves(browser, step) {
 		const file = await saved(browser);
-		if (JSON.stringify(file) !== JSON.stringify(step.saves)) {
+		if (canonical(file) !== canonical(step.saves)) {
 			throw new Error(`"Salvează" saves ${JSON.stringify(file)}, not ${JSON.stringify(step.saves)}`);
 		}
 		return programDoes.stays;
@@ -570,13 +570,23 @@ function matrixShown(browser) {
 	});
 }
 
+// A value as JSON with its keys in order: WebDriver gives an object's keys
+// in an order of its own.
+function canonical(value) {
+	if (Array.isArray(value)) return `[${value.map(canonical).join(',')}]`;
+	if (value && typeof value === 'object') {
+		return `{${Object.keys(value).sort().map((key) => `${JSON.stringify(key)}:${canonical(value[key])}`).join(',')}}`;
+	}
+	return JSON.stringify(value);
+}
+
 // Waits, up to the patience, for the matrix beside the terminal to be as
 // the input taken so far makes it.
 async function expectMatrix(browser, matrix, when) {
-	const expected = JSON.stringify(matrix);
+	const expected = canonical(matrix);
 	let shown;
 	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
-		shown = JSON.stringify(await matrixShown(browser));
+		shown = canonical(await matrixShown(browser));
 		if (shown === expected) return;
 	}
 	throw new Error(`${when}, the matrix beside the terminal is\n${shown}\ninstead of\n${expected}`);
@@ -1395,10 +1405,23 @@ async function screenReader(browser, folderUrl) {
 	}
 	const names = (role) => nodes.filter((node) => !node.ignored && node.role && node.role.value === role)
 		.map((node) => node.name && node.name.value);
+	// The matrix of order 2, a table that a screen reader walks cell by
+	// cell, by its headers.
+	const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+	// Its cells' words: the corner's and the four elements', of which the
+	// diagonal's two say where they are.
+	const cells = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'cell')
+		.map((node) => textOf(byId, node).trim());
+	const diagonal = '(pe diagonala principală)';
+	const same = (one, other) => JSON.stringify(one) === JSON.stringify(other);
 	return report('screen reader', [
 		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
 		['the screen is named "Ecranul programului"', names('list').includes('Ecranul programului'), names('list')],
 		['the new prompt a[1][1]= reaches the live region', live.some((text) => text.includes('a[1][1]=')), live],
+		['the matrix is a table named by its caption', names('table').includes('Matricea de ordin 2'), names('table')],
+		['its columns have headers', same(names('columnheader'), ['coloana 1', 'coloana 2']), names('columnheader')],
+		['its rows have headers', same(names('rowheader'), ['rândul 1', 'rândul 2']), names('rowheader')],
+		['its diagonal\'s cells say so', cells.length === 5 && same(cells.filter(Boolean), [diagonal, diagonal]), cells],
 	]);
 }
 

@@ -78,10 +78,13 @@
     });
   }
   // The matrix goes beside the terminal where that leaves the terminal 60
-  // columns at the text's size, else under it, folded (its summary opens
-  // it), so that the dialogue keeps its room; back beside, it opens again.
+  // columns at the text's size, else under it: on a phone, or at the
+  // largest text on a small screen. There it folds, and so does the help,
+  // so that the dialogue keeps its room (their summaries open them); back
+  // beside, they open again.
   var work = document.getElementById('work');
   var matrixPanel = document.getElementById('matrix-panel');
+  var help = document.getElementById('help');
   function placeMatrix() {
     var size = textSizes[sizeAt];
     matrixPanel.style.fontSize = size + 'px';
@@ -90,6 +93,7 @@
     if (under !== work.classList.contains('under')) {
       work.classList.toggle('under', under);
       matrixPanel.open = !under;
+      help.open = !under;
     }
   }
   placeMatrix();
@@ -165,11 +169,6 @@
   smaller.addEventListener('click', function () { resizeText(-1); });
   larger.addEventListener('click', function () { resizeText(1); });
 
-  // On a phone the help folds away, as the matrix does, to leave the
-  // terminal room; its summary opens it again.
-  if (window.matchMedia && window.matchMedia('(max-width: 600px)').matches) {
-    document.getElementById('help').open = false;
-  }
   // A tap on the terminal opens a tablet's keyboard: it needs the focus
   // given by the tap itself.
   screen.addEventListener('click', function () { terminal.focus(); });
