@@ -439,12 +439,21 @@
   }
 
   // The diagonal's terms, a negative one in brackets, and the program's own
-  // sum: "1 + 5 + 9 = 15".
+  // sum: "1 + 5 + 9 = 15". A long line breaks between terms, never inside
+  // one.
   function showTerms(programSum) {
     if (!matrix) return;
-    terms.textContent = matrix.order <= 0 ? 'Nu are niciun termen: suma este ' + programSum + '.'
-      : matrix.diagonal.map(function (value) { return value < 0 ? '(' + value + ')' : String(value); })
-        .join(' + ') + ' = ' + programSum;
+    terms.textContent = '';
+    if (matrix.order <= 0) {
+      terms.textContent = 'Nu are niciun termen: suma este ' + programSum + '.';
+    } else {
+      matrix.diagonal.forEach(function (value, k) {
+        if (k > 0) terms.appendChild(document.createTextNode(' + '));
+        terms.appendChild(element('span', value < 0 ? '(' + value + ')' : String(value)));
+      });
+      terms.appendChild(document.createTextNode(' = '));
+      terms.appendChild(element('span', programSum));
+    }
     terms.hidden = false;
   }
 
