@@ -704,7 +704,7 @@ async function fileRefused(browser, how, name, bytes, says) {
 // Random dialogues, the same at every run (a fixed seed), against the
 // program built for this machine, given the same input: from a file, with
 // words the program refuses and input cut short; and pasted at the
-// terminal (typed, in Firefox), every word good. The matrix and the saved
+// terminal, every word good. The matrix and the saved
 // file must agree with what the program writes.
 function randomGenerator(seed) {
 	let state = seed;
@@ -765,8 +765,8 @@ function randomRows(browser, files, pastes) {
 		rows.push({name: `random, pasted: ${k} of ${pastes}`, status: ran.status, run: async () => {
 			await firstPromptShown(browser);
 			// Firefox gives a paste event that a script makes no text: there
-			// the dialogue is typed.
-			if (engine === 'firefox') await type(browser, input);
+			// the dialogue goes through the clipboard, with Ctrl+V.
+			if (engine === 'firefox') await actions.pasted(browser, {pasted: input, keys: ['Control', 'v']});
 			else await actions.pasteEvent(browser, {pasteEvent: input});
 			await runEnded(browser);
 			const taking = new Taking(true);
@@ -1772,7 +1772,8 @@ async function testFolder(browser, folder) {
 		...tables.good.map((row) => ({...row, status: 0})).concat(tables.bad.map((row) => ({...row, status: 1})))
 			.map((row) => ({name: `from a file: ${row.name}`, status: row.status, run: () => fileRun(browser, row)})),
 		...fileTable(browser),
-		...(engine === 'chromium' ? randomRows(browser, 200, 100) : randomRows(browser, 20, 10)),
+		// The zip's page is the same files: random input once, at the first.
+		...(folder !== folders[0] ? [] : engine === 'chromium' ? randomRows(browser, 200, 100) : randomRows(browser, 20, 10)),
 		...(engine === 'chromium' ? [...buttonTable, ...resultTable] : []).map((row) => ({...row, name: `${row.name}, by tap on a phone`, touch: true}))
 			.map((row) => ({name: row.name, status: row.status, byButton: stoppedByButton(row), run: async () => {
 				await browser.size(390, 844);
