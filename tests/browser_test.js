@@ -167,9 +167,15 @@ const stillFor = 500;
 // of it; a step after which the program must stay as it was is watched a
 // while longer and compared again. Gives the screen. Nothing here waits for
 // a quiet moment: a busy machine draws late, never wrongly.
-async function expectScreen(browser, expected, when, before, asked, tail = false) {
+// EXPECTED may be a function that gives the lines, asked anew at each
+// look: a text wrapped at the screen's columns, which a window just
+// resized may not have yet.
+async function expectScreen(browser, expectedLines, when, before, asked, tail = false) {
+	let expected = [];
 	const shown = (lines) => tail ? lines.slice(-expected.length) : lines;
 	for (const started = Date.now(); ;) {
+		if (typeof expectedLines === 'function') expected = await expectedLines();
+		else expected = expectedLines;
 		const lines = await screenLines(browser);
 		const now = await programState(browser);
 		const matches = JSON.stringify(shown(lines)) === JSON.stringify(expected);
@@ -789,8 +795,8 @@ async function dialogue(browser, row) {
 	let lines = [];
 	// A phone's screen is narrow enough to wrap a line, and a long line
 	// wraps beside the matrix.
-	const columns = await columnsOf(browser);
-	row.columns = columns;
+	const wrapped = (text) => async () => linesOf(text, await columnsOf(browser));
+	row.columns = await columnsOf(browser);
 	// Where the buttons are, first seen in this dialogue.
 	row.places = undefined;
 	// What the program takes, for the matrix beside the terminal.
@@ -804,9 +810,9 @@ async function dialogue(browser, row) {
 		feed(taking, step);
 		if (!row.last) {
 			shown = (step.button === 'Pornește din nou' ? '' : shown) + step.shown;
-			lines = await expectScreen(browser, linesOf(shown, columns), when, before, asked);
+			lines = await expectScreen(browser, wrapped(shown), when, before, asked);
 		} else if (k === row.steps.length - 1) {
-			lines = await expectScreen(browser, linesOf(row.last.join('\n'), columns), `${when}, at the end`, before, asked, true);
+			lines = await expectScreen(browser, wrapped(row.last.join('\n')), `${when}, at the end`, before, asked, true);
 		} else {
 			await until(browser, asked.what, (selector, before) => {
 				const screen = document.querySelector(selector);
