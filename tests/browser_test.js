@@ -1681,14 +1681,14 @@ async function forcedColours(browser, folderUrl) {
 		await shown(selector, true);
 		return picture;
 	};
-	const page = await browser.screenshot(terminal);
-	const withoutCopy = await withoutThe('.xterm-accessibility');
-	const withoutCursor = await withoutThe('.xterm-cursor');
 	// The matrix, its first element taken and its second asked for: the
 	// diagonal's marks, and the asked cell's, each taken away in turn.
 	const before = await programState(browser);
 	await type(browser, '5\n');
 	await expectScreen(browser, linesOf(order + '2\na[1][1]=5\na[1][2]='), 'after typing "5"', before, programDoes.takes);
+	const page = await browser.screenshot(terminal);
+	const withoutCopy = await withoutThe('.xterm-accessibility');
+	const withoutCursor = await withoutThe('.xterm-cursor');
 	const matrix = () => browser.screenshot('#matrix');
 	const unmarked = async (selector, attribute) => {
 		const marked = await browser.evaluate((selector, attribute) => {
