@@ -53,8 +53,21 @@ foreach(page suma-diagonala.1 changelog)
   add_custom_command(OUTPUT ${page}.gz DEPENDS ${page}
     COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/${page} > ${page}.gz)
 endforeach()
-add_custom_target(compressed-docs ALL DEPENDS suma-diagonala.1.gz changelog.gz)
+# The Romanian manual page, which man shows in a Romanian locale or with
+# -L ro.
+find_program(PO4A_TRANSLATE po4a-translate)
+if(NOT PO4A_TRANSLATE)
+  message(FATAL_ERROR "the Romanian manual page needs po4a: apt-get install po4a")
+endif()
+add_custom_command(OUTPUT ro/suma-diagonala.1
+  DEPENDS suma-diagonala.1 po/ro.po po/ro.add ${CMAKE_CURRENT_LIST_DIR}/man-ro.cmake
+  COMMAND ${CMAKE_COMMAND} -DPO4A_TRANSLATE=${PO4A_TRANSLATE} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}
+          -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/ro/suma-diagonala.1 -P ${CMAKE_CURRENT_LIST_DIR}/man-ro.cmake)
+add_custom_command(OUTPUT ro/suma-diagonala.1.gz DEPENDS ro/suma-diagonala.1
+  COMMAND gzip -9 -n -c ro/suma-diagonala.1 > ro/suma-diagonala.1.gz)
+add_custom_target(compressed-docs ALL DEPENDS suma-diagonala.1.gz ro/suma-diagonala.1.gz changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ro/suma-diagonala.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ro/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The copyright file: the licence's holders, and its terms from

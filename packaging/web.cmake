@@ -37,8 +37,12 @@ add_custom_command(OUTPUT ${modules}/.package-lock.json
   DEPENDS web/package.json web/package-lock.json
   COMMENT "npm ci: xterm.js and xterm-pty")
 set(page_files)
+add_custom_command(OUTPUT xterm.css DEPENDS ${modules}/.package-lock.json
+  COMMAND ${CMAKE_COMMAND} -E copy ${modules}/@xterm/xterm/css/xterm.css xterm.css)
+list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/xterm.css)
+# The licences of what the page holds, as Notepad shows them right.
+include(${CMAKE_CURRENT_LIST_DIR}/windows-text.cmake)
 foreach(copy
-    "${modules}/@xterm/xterm/css/xterm.css:xterm.css"
     "${modules}/@xterm/xterm/LICENSE:LICENSE-xterm.txt"
     "${modules}/@xterm/addon-fit/LICENSE:LICENSE-addon-fit.txt"
     "${modules}/xterm-pty/LICENSE.txt:LICENSE-xterm-pty.txt")
@@ -46,7 +50,8 @@ foreach(copy
   list(GET copy 0 from)
   list(GET copy 1 to)
   add_custom_command(OUTPUT ${to} DEPENDS ${modules}/.package-lock.json
-    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to})
+    COMMAND ${CMAKE_COMMAND} -Dinput=${from} -Doutput=${to}
+            -P ${CMAKE_CURRENT_LIST_DIR}/windows-text.cmake)
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
 # The page runs one script: the program's WebAssembly, xterm.js, its fit
@@ -115,8 +120,8 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_SYSTEM_NAME web)
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
 # Plain-text notes that any computer's editor shows, Notepad too.
-configure_file(web/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
-configure_file(LICENSE LICENSE.txt NEWLINE_STYLE CRLF)
+windows_text(web/README.txt.in README.txt)
+windows_text(LICENSE LICENSE.txt)
 install(FILES ${page_files} ${CMAKE_CURRENT_BINARY_DIR}/README.txt
         ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
 

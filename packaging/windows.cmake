@@ -47,9 +47,10 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_SYSTEM_NAME win${windows_bits})
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
 
-# Text files that Notepad shows: CR LF line ends.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
-configure_file(LICENSE LICENSE.txt NEWLINE_STYLE CRLF)
+# The notes, as Notepad shows them right.
+include(${CMAKE_CURRENT_LIST_DIR}/windows-text.cmake)
+windows_text(${CMAKE_CURRENT_LIST_DIR}/README-windows.txt.in README.txt)
+windows_text(LICENSE LICENSE.txt)
 install(TARGETS suma-diagonala DESTINATION .)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         DESTINATION .)
