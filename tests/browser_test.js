@@ -1605,14 +1605,14 @@ async function serve(folder, host = '127.0.0.1') {
 	}
 }
 
-// Inside a course's page, as a teacher puts it there: the README's
+// Inside a course's page, as a teacher puts it there: the guide's
 // snippet, on a page of another origin (two web servers, localhost and
 // 127.0.0.1), holds the page. A click into the frame gives the terminal
 // the focus; a dialogue typed and one pasted give their sums; the page
 // reports no error (where the driver tells them).
 async function inAFrame(browser, folder) {
-	const readme = fs.readFileSync(path.join(__dirname, '..', 'README.md'), 'utf8');
-	const snippet = readme.match(/^    <iframe [\s\S]*?<\/iframe>$/m)[0].replace(/^    /gm, '');
+	const guide = fs.readFileSync(path.join(__dirname, '..', 'docs', 'elevi-si-profesori.md'), 'utf8');
+	const snippet = guide.match(/^```html\n(<iframe [\s\S]*?<\/iframe>)\n```$/m)[1];
 	const course = fs.mkdtempSync(path.join(require('os').tmpdir(), 'course-'));
 	const page = await serve(path.resolve(folder));
 	const coursePage = await serve(course, 'localhost');

@@ -1,9 +1,15 @@
-// The page's own texts are Romanian written with its letters (ă â î ș ț):
-// this finds the words among them that a reader would see without theirs.
-// It reads what a person or a screen reader meets: in an HTML file, the
-// text between its tags and its named attributes (not its style, scripts
-// or comments); in a script, its strings (not its comments); in a web
-// manifest, its names and description; in a note, every line.
+// Every Romanian text that a student or a teacher reads is written with
+// its letters (ă â î ș ț): this finds the words among them that a reader
+// would see without theirs. It reads what a person or a screen reader
+// meets, and leaves out the program's own output, which is ASCII on
+// purpose: in an HTML file, the text between its tags and its named
+// attributes (not its style, scripts or comments); in a script, its
+// strings (not its comments); in a web manifest, its names and
+// description; in a Markdown page, its prose (not code, nor a link's
+// target); in a manual page, its text (not comments, literal blocks, nor
+// what follows Li); in a menu entry, its Romanian keys; in AppStream
+// metadata, its Romanian elements; in a note, every line but those
+// indented by four blanks, which show what is typed or written.
 //
 // usage: node romanian_letters.js FILE...   (exit status 1 on any word found)
 //        node romanian_letters.js --words   (the words it looks for)
@@ -21,6 +27,7 @@ const withoutLetters = [
 	'fisierul', 'mareste', 'micsoreaza', 'marimea', 'apasa', 'apasati', 'apasand', 'incearca', 'intre',
 	'dupa', 'fara', 'patratica', 'patratice', 'intreg', 'intregi', 'numar', 'numarul', 'numarului',
 	'salveaza', 'setarile', 'permiteti', 'urmatorul', 'inca', 'ramane', 'sfarsit', 'porniti',
+	'gresit', 'greseala', 'apasarea', 'inchide', 'despartite', 'aplicatie', 'instaleaza', 'rand',
 ];
 
 // A script's strings, in single, double or back quotes; comments skipped.
@@ -59,15 +66,63 @@ function htmlTexts(source) {
 	return texts.concat(kept.split(/<[^>]*>/));
 }
 
+// A Markdown page's prose: fenced blocks, code spans, link targets and
+// comments left out.
+function markdownTexts(source) {
+	return source.replace(/^```[^\n]*\n[\s\S]*?^```$/gm, ' ')
+		.replace(/<!--[\s\S]*?-->/g, ' ')
+		.replace(/`[^`\n]*`/g, ' ')
+		.replace(/\]\([^)]*\)/g, '] ')
+		.replace(/^\[[^\]]*\]: .*$/gm, ' ')
+		.split('\n');
+}
+
+// A manual page's text: comments and literal blocks left out, and on a
+// macro line what follows Li, up to the next macro, since that is what
+// the program writes.
+function manualTexts(source) {
+	const texts = [];
+	let literal = false;
+	for (const line of source.split('\n')) {
+		if (/^\.\\"/.test(line)) continue;
+		if (/^\.Bd\b.*-literal/.test(line)) literal = true;
+		if (/^\.Ed\b/.test(line)) { literal = false; continue; }
+		if (literal) continue;
+		if (!line.startsWith('.')) { texts.push(line); continue; }
+		let skipping = false;
+		for (const [, quoted, word] of line.slice(1).matchAll(/"((?:[^"]|"")*)"|(\S+)/g)) {
+			if (word !== undefined && /^[A-Z][a-z]$/.test(word)) skipping = word === 'Li';
+			else if (!skipping) texts.push(quoted !== undefined ? quoted : word);
+		}
+	}
+	return texts;
+}
+
+// A menu entry's Romanian values.
+function desktopTexts(source) {
+	return [...source.matchAll(/^[A-Za-z]+\[ro\]=(.*)$/gm)].map(([, value]) => value.replace(/;/g, ' '));
+}
+
+// AppStream's Romanian elements, their inner tags left out.
+function appstreamTexts(source) {
+	return [...source.matchAll(/<(\w+)\b[^>]*\bxml:lang="ro"[^>]*>([\s\S]*?)<\/\1>/g)]
+		.map(([, , text]) => text.replace(/<[^>]*>/g, ' '));
+}
+
 function textsOf(file) {
 	const source = fs.readFileSync(file, 'utf8');
-	if (/\.html?$/.test(file)) return htmlTexts(source);
-	if (/\.js$/.test(file)) return scriptStrings(source);
-	if (/\.webmanifest$|\.json$/.test(file)) {
+	const name = file.replace(/\.in$/, '');
+	if (/\.html?$/.test(name)) return htmlTexts(source);
+	if (/\.js$/.test(name)) return scriptStrings(source);
+	if (/\.webmanifest$|\.json$/.test(name)) {
 		const manifest = JSON.parse(source);
 		return [manifest.name, manifest.short_name, manifest.description].filter(Boolean);
 	}
-	return source.split('\n');
+	if (/\.md$/.test(name)) return markdownTexts(source);
+	if (/\.[1-9]$/.test(name)) return manualTexts(source);
+	if (/\.desktop$/.test(name)) return desktopTexts(source);
+	if (/\.xml$/.test(name)) return appstreamTexts(source);
+	return source.split('\n').filter((line) => !/^ {4}/.test(line));
 }
 
 const files = process.argv.slice(2);
