@@ -1490,8 +1490,12 @@ async function phone(browser, folderUrl) {
 
 // Served from a web site (python3's http.server, on 127.0.0.1): Chromium
 // finds nothing that keeps the page from being installed, its service
-// worker takes control and keeps the page's files; then, with the server
-// stopped and the network off, the page opens again and holds a dialogue.
+// worker takes control and keeps the page's files; a release reaches the
+// page while it stays open, once it comes back to the foreground, and
+// another at the page's next opening, each announced; then, with the
+// server stopped and the network off, the page opens again, its own
+// check for a release fails quietly, and it holds a dialogue. It runs
+// after every other row of the folder, in the same browser.
 async function servedFromSite(browser, folder) {
 	// A copy, which becomes the next release.
 	const siteFolder = fs.mkdtempSync(path.join(require('os').tmpdir(), 'site-'));
@@ -1512,21 +1516,38 @@ async function servedFromSite(browser, folder) {
 		});
 		checks.push(['its service worker keeps the page\'s files, under the program\'s version and their contents\' digest',
 			kept.length === 1 && / \d+\.\d+\.\d+ [0-9a-f]{16}$/.test(kept[0].name) && kept[0].files > 10, kept]);
-		// The next release: one file changed, the version the same, its
-		// service worker written again by the build's own script.
-		nextRelease(siteFolder);
-		await browser.goto(site + 'index.html');
-		const said = await until(browser, 'the page to say that a new version is ready', () => {
+		const announced = () => until(browser, 'the page to say that a new version is ready', () => {
 			const line = document.getElementById('update');
 			return !line.hidden && line.textContent;
 		}).catch((error) => error.message);
+		const ready = 'O versiune nouă a paginii este gata: reîncarcă pagina ca s-o folosești.';
+		const opened = async (names) => {
+			await browser.goto(site + 'index.html');
+			return browser.evaluate(async (names) => {
+				const now = await caches.keys();
+				return {names: now, releases: document.querySelectorAll('meta[name="release"]').length,
+					kept: now.length === 1 && !names.includes(now[0])};
+			}, names);
+		};
+		// The next release: one file changed, the version the same, its
+		// service worker written again by the build's own script. The page
+		// stays open, is sent behind another tab and comes back.
+		nextRelease(siteFolder);
+		await browser.backToTheForeground();
+		const saidOpen = await announced();
+		checks.push(['a release that changes one file, with the same version, reaches the page that stays open when it comes back to the foreground, and the page says so',
+			saidOpen === ready, saidOpen]);
+		const first = await opened([kept[0].name]);
+		checks.push(['at its next opening the page is that release, kept under a new name alone',
+			first.releases === 1 && first.kept, first]);
+		// And the release after it, found at the page's opening.
+		nextRelease(siteFolder);
 		await browser.goto(site + 'index.html');
-		const next = await browser.evaluate(async () => ({names: await caches.keys(),
-			changed: document.querySelector('meta[name="release"]') !== null}));
-		checks.push(['a release that changes one file, with the same version, reaches the installed page, which says so',
-			said === 'O versiune nouă a paginii este gata: reîncarcă pagina ca s-o folosești.', said]);
-		checks.push(['at its next opening the page is the new release, kept under a new name alone',
-			next.changed && next.names.length === 1 && next.names[0] !== kept[0].name, next]);
+		const said = await announced();
+		checks.push(['the release after it reaches the installed page at its opening, which says so', said === ready, said]);
+		const second = await opened([kept[0].name, ...first.names]);
+		checks.push(['at its next opening the page is the release after it, kept under a new name alone',
+			second.releases === 2 && second.kept, second]);
 	} finally {
 		await server.stop();
 	}
@@ -1540,6 +1561,13 @@ async function servedFromSite(browser, folder) {
 		await goodDialogue(browser, {input: '2\n5 1\n7 3\n', output: order + elementPrompts(2).join('') + sum + '8'});
 		const status = await runEnded(browser);
 		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', status === '0', status]);
+		// Its check for a release, at load and when it comes back, has
+		// failed by now: the page says nothing of it, and reports no error.
+		await browser.backToTheForeground();
+		const after = await browser.evaluate((selector) => ({updateLine: !document.getElementById('update').hidden,
+			status: document.querySelector(selector).dataset.status}), terminal);
+		checks.push(['offline, its check for a release fails quietly: no line about a new version, and the run stays ended well',
+			!after.updateLine && after.status === '0', after]);
 	} catch (error) {
 		checks.push(['with the server stopped and the network off, it opens again and holds a dialogue', false, error.message]);
 	} finally {
@@ -1652,9 +1680,13 @@ async function inAFrame(browser, folder) {
 
 // Makes the page in FOLDER its next release: one file changed, and the
 // service worker written again by the build's script, with the same
-// version and the same files.
+// version and the same files; dated, as any release is, after the files
+// it replaces: the web server dates them to the second, and says "not
+// modified" of a file no later than the copy the browser has.
 function nextRelease(folder) {
 	const index = path.join(folder, 'index.html');
+	const script = path.join(folder, 'service-worker.js');
+	const dated = Math.floor(Math.max(...[index, script].map((file) => fs.statSync(file).mtimeMs)) / 1000) + 1;
 	fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</head>', '<meta name="release" content="next">\n</head>'));
 	const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
 	const names = [...worker.match(/var files = \[(.*)\];/)[1].matchAll(/'([^']+)'/g)].map((name) => name[1]).filter((name) => name !== './');
@@ -1663,6 +1695,7 @@ function nextRelease(folder) {
 	childProcess.execFileSync('cmake', [`-Dtemplate=${path.join(source, 'web', 'service-worker.js.in')}`,
 		`-Doutput=${path.join(folder, 'service-worker.js')}`, `-Dfolder=${folder}`, `-Dnames=${names.join(',')}`,
 		`-Dversion=${version}`, '-P', path.join(source, 'packaging', 'service-worker.cmake')]);
+	for (const file of [index, script]) fs.utimesSync(file, dated, dated);
 }
 
 // High contrast (forced colours): the text drawn once, so the page looks

@@ -70,6 +70,17 @@ module.exports = (engine, program, patience) => {
 			this.frame = null;
 			await this.page.goto(url);
 		}
+		// The page sent behind another tab and brought back, as a student
+		// switches tabs or comes back to an app left open: hidden, then
+		// visible again. Polled by time, since a hidden page draws no frame.
+		async backToTheForeground() {
+			const other = await this.browser.newPage();
+			await other.bringToFront();
+			await this.page.waitForFunction(() => document.visibilityState === 'hidden', {polling: 100, timeout: patience});
+			await this.page.bringToFront();
+			await other.close();
+			await this.page.waitForFunction(() => document.visibilityState === 'visible', {polling: 100, timeout: patience});
+		}
 		// From here to the next goto, what is asked of the page is asked of
 		// the page in the frame that SELECTOR finds.
 		async intoFrame(selector) { this.frame = await (await this.page.$(selector)).contentFrame(); }

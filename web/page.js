@@ -701,7 +701,6 @@
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
-    navigator.serviceWorker.register('service-worker.js').catch(function () {});
     // A release that changes any of the page's files installs itself in
     // the background and serves the page from its next opening: the page
     // says so once it is ready. Its first installation says nothing.
@@ -710,5 +709,18 @@
       if (controlled) document.getElementById('update').hidden = false;
       controlled = true;
     });
+    // The browser looks for a release when the page is opened, if it sees
+    // fit, and never while the page stays open: a classroom's page, or an
+    // app kept open on a tablet, asks itself, at load, every hour, and
+    // whenever it comes back to the foreground. A check that fails
+    // (offline, the site gone) changes nothing.
+    navigator.serviceWorker.register('service-worker.js').then(function (registration) {
+      var check = function () { registration.update().catch(function () {}); };
+      check();
+      setInterval(check, 60 * 60 * 1000);
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'visible') check();
+      });
+    }).catch(function () {});
   }
 })();
