@@ -37,6 +37,7 @@ const terminal = '#terminal';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const {launch, freePort, Puppeteer} = require('./browsers')(engine, program, patience);
+const {Taking} = require('./browser/program-model');
 
 // Waits until fn, run in the page, answers something true, and gives that.
 async function until(browser, what, fn, ...args) {
@@ -443,103 +444,6 @@ const actions = {
 		return step.takes === false ? programDoes.stays : programDoes.takes;
 	},
 };
-
-// What the program takes of its input, worked out here on its own from
-// what the suite's tables say of the program, for the matrix beside the
-// terminal to be checked against: the order, then the elements, each
-// word whole, an optional sign and decimal digits within 32 bits. At a
-// keyboard a refused word drops the rest of its line and is asked for
-// again; from a file it ends the run.
-class Taking {
-	constructor(atKeyboard) {
-		this.atKeyboard = atKeyboard;
-		this.order = null;
-		this.values = [];
-		this.ended = null; // 'well', 'error' or 'stopped'
-		this.line = '';
-	}
-
-	// Takes a word; gives whether it was taken.
-	word(word) {
-		if (this.ended) return true;
-		const number = /^[+-]?\d+$/.test(word) ? BigInt(word) : null;
-		const fits = number !== null && number >= -2147483648n && number <= 2147483647n;
-		if (this.order === null && fits && number <= 10n) {
-			this.order = Number(number);
-			if (this.order <= 0) this.ended = 'well';
-			return true;
-		}
-		if (this.order !== null && fits) {
-			this.values.push(Number(number));
-			if (this.values.length === this.order * this.order) this.ended = 'well';
-			return true;
-		}
-		if (!this.atKeyboard) this.ended = 'error';
-		return false;
-	}
-
-	words(text) {
-		for (const word of text.split(/[ \t\n\v\f\r]+/).filter((word) => word !== '')) {
-			if (!this.word(word)) break;
-		}
-	}
-
-	// A file's bytes, as a latin1 string, read to their end.
-	file(bytes) {
-		if (/^(\xFF\xFE|\xFE\xFF)/.test(bytes)) this.ended = 'error';
-		this.words(bytes.replace(/^\xEF\xBB\xBF/, ''));
-		if (!this.ended) this.ended = 'error';
-	}
-
-	// Keys as the terminal's line discipline takes them: a line goes to
-	// the program at Enter, or at Ctrl+D, which on an empty line ends the
-	// input; Backspace erases; Ctrl+C interrupts.
-	keys(text) {
-		for (const key of text) {
-			if (this.ended) return;
-			if (key === '\n' || key === '\r') {
-				this.words(this.line);
-				this.line = '';
-			} else if (key === '\x7f') {
-				this.line = this.line.slice(0, -1);
-			} else if (key === '\x04') {
-				if (this.line === '') this.ended = 'error';
-				this.words(this.line);
-				this.line = '';
-			} else if (key === '\x03') {
-				this.ended = 'stopped';
-			} else {
-				this.line += key;
-			}
-		}
-	}
-
-	// A paste, as the page gives it: each line cut at 4095 characters.
-	paste(text) {
-		const lines = text.split(/\r\n|\r|\n/);
-		this.keys(lines.map((line, k) => line.slice(0, 4095) + (k < lines.length - 1 ? '\r' : '')).join(''));
-	}
-
-	// The matrix beside the terminal as it must be: see matrixShown.
-	expected() {
-		if (this.order === null) return {table: null, empty: null, terms: null};
-		if (this.order <= 0) {
-			return {table: null, empty: `Programul a luat ordinul ${this.order}: matricea nu are niciun element.`,
-				terms: this.ended === 'well' ? 'Nu are niciun termen: suma este 0.' : null};
-		}
-		const n = this.order;
-		const cells = Array.from({length: n}, (_, row) => Array.from({length: n}, (_, column) => {
-			const value = this.values[row * n + column];
-			return value === undefined ? '' : String(value);
-		}));
-		const whole = this.values.length === n * n;
-		const asked = whole || this.ended ? null : `${Math.floor(this.values.length / n) + 1},${this.values.length % n + 1}`;
-		const diagonal = Array.from({length: n}, (_, k) => BigInt(this.values[k * n + k] || 0));
-		const terms = this.ended === 'well' ? diagonal.map((value) => value < 0n ? `(${value})` : `${value}`).join(' + ') +
-			' = ' + diagonal.reduce((total, value) => total + value, 0n) : null;
-		return {table: {caption: `Matricea de ordin ${n}`, cells, asked, left: !whole && this.ended !== null}, empty: null, terms};
-	}
-}
 
 // The matrix beside the terminal as the page shows it: the table's caption,
 // its cells' values, the cell asked for (row,column, from 1), whether it
