@@ -1045,28 +1045,6 @@ const softKeyboardTable = Object.keys(softKeyboards).map((sends) => ({
 		{soft: '5 1\n', sends, shown: '5 1\na[1][2]=a[2][1]='},
 		{soft: '7 3\n', sends, shown: '7 3\na[2][2]=' + sum + '8'}]}));
 
-// How long the first prompt takes to be on screen from the start of
-// navigation, the median of five loads: a benchmark, printed, never a test.
-async function firstPrompt(browser, url) {
-	const times = [];
-	for (let k = 0; k < 5; k++) {
-		await browser.goto(url);
-		const time = await browser.evaluate((patience) => new Promise((resolve) => {
-			const look = () => {
-				const rows = document.querySelector('.xterm-rows');
-				if (rows && rows.textContent.includes('Matricea')) resolve(performance.now());
-				else if (performance.now() > patience) resolve(null);
-				else setTimeout(look, 5);
-			};
-			look();
-		}), patience);
-		if (time === null) throw new Error(`the first prompt was not on screen after ${patience} ms`);
-		times.push(Math.round(time));
-	}
-	const median = [...times].sort((a, b) => a - b)[2];
-	console.log(`first prompt on screen, ${engine}: median ${median} ms of 5 loads (${times.join(', ')} ms)`);
-}
-
 // One look in every browser: the terminal's font in rows of one height;
 // the dark scroll bars of a dark page, where Firefox would draw a light one
 // beside the terminal; an input field whose text is 16 px at least, so
@@ -1698,7 +1676,6 @@ async function testFolder(browser, folder) {
 	const folderUrl = pathToFileURL(path.resolve(folder)).href + '/';
 	const problems = [];
 	await browser.open(folderUrl, problems);
-	if (folder === folders[0]) await firstPrompt(browser, folderUrl + 'index.html');
 	await browser.goto(folderUrl + 'index.html');
 	await browser.click(terminal);
 	let checks = await look(browser);
