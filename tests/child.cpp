@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -64,8 +65,17 @@ int spawn(pid_t &pid, std::vector<std::string> words, const posix_spawn_file_act
 } // namespace
 
 Child::Child(Stdout to, Stdin from, const std::vector<std::string> &arguments)
+	: to_(to), from_(from), arguments_(arguments)
 {
-	std::vector<std::string> words = command_line(arguments);
+	start();
+}
+
+void Child::start()
+{
+	const Stdout to = to_;
+	const Stdin from = from_;
+	std::vector<std::string> words = command_line(arguments_);
+	starts_++;
 
 	int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2];
 	if (from == Stdin::pipe)
@@ -199,16 +209,46 @@ bool Child::pump(Clock::time_point deadline)
 		std::string &buf = fds[k].fd == out_ ? out_buf_ : err_buf_;
 		char chunk[4096];
 		ssize_t n = read(fd, chunk, sizeof chunk);
-		if (n > 0)
+		if (n > 0) {
 			buf.append(chunk, static_cast<std::size_t>(n));
-		else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+			wrote_ = true;
+		} else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
 			close_fd(fd);
+		}
 	}
+	if (out_ == -1 && err_ == -1)
+		started_again();
+	return true;
+}
+
+// An emulator that did not start the program at all: wine now and then
+// ends with status 1 within a few milliseconds, having written nothing.
+// The program itself writes in every run (a prompt, a text or an error
+// line, and a line on standard error whenever its status is 1), so such a
+// run is the emulator's, not the program's: it is started again, three
+// times in all, each start said on standard error, with all the input
+// sent so far. What persists is left as it is, for the case to fail on.
+bool Child::started_again()
+{
+	if (program_command.size() < 2 || wrote_ || starts_ >= 3)
+		return false;
+	int wait_status;
+	if (status_ == -1 && waitpid(pid_, &wait_status, 0) == pid_)
+		status_ = decode_status(wait_status);
+	if (status_ != 1)
+		return false;
+	std::fprintf(stderr, "%s did not start the program (status 1, nothing written): started again, %d of 3\n",
+	             program_command.front().c_str(), starts_ + 1);
+	close_fd(in_);
+	status_ = -1;
+	pending_in_ = sent_;
+	start();
 	return true;
 }
 
 void Child::send(const std::string &text)
 {
+	sent_ += text;
 	if (in_ == -1)
 		return;
 	pending_in_ += text;

@@ -47,14 +47,24 @@ public:
 	Result finish();
 
 private:
+	void start();
 	// Moves pending input and any output that is ready, waiting at most
 	// until `deadline`. Returns false once nothing is left to wait for.
 	bool pump(std::chrono::steady_clock::time_point deadline);
+	// Starts the program again when its emulator did not start it.
+	bool started_again();
 	void close_fd(int &fd);
 
+	Stdout to_;
+	Stdin from_;
+	std::vector<std::string> arguments_;
 	pid_t pid_ = -1;
 	int in_ = -1, out_ = -1, err_ = -1;
 	std::string pending_in_, out_buf_, err_buf_;
+	// All input sent, for a start made again; whether any output came.
+	std::string sent_;
+	bool wrote_ = false;
+	int starts_ = 0;
 	bool closing_in_ = false;
 	int status_ = -1;
 };
