@@ -228,22 +228,22 @@ bool Child::pump(Clock::time_point deadline)
 // run is the emulator's, not the program's: it is started again, three
 // times in all, each start said on standard error, with all the input
 // sent so far. What persists is left as it is, for the case to fail on.
-bool Child::started_again()
+void Child::started_again()
 {
 	if (program_command.size() < 2 || wrote_ || starts_ >= 3)
-		return false;
-	int wait_status;
-	if (status_ == -1 && waitpid(pid_, &wait_status, 0) == pid_)
-		status_ = decode_status(wait_status);
+		return;
+	// Its streams are closed: it is ending, if it has not ended.
+	auto deadline = Clock::now() + patience;
+	while (running() && Clock::now() < deadline)
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
 	if (status_ != 1)
-		return false;
+		return;
 	std::fprintf(stderr, "%s did not start the program (status 1, nothing written): started again, %d of 3\n",
 	             program_command.front().c_str(), starts_ + 1);
 	close_fd(in_);
 	status_ = -1;
 	pending_in_ = sent_;
 	start();
-	return true;
 }
 
 void Child::send(const std::string &text)

@@ -52,7 +52,7 @@ private:
 	// until `deadline`. Returns false once nothing is left to wait for.
 	bool pump(std::chrono::steady_clock::time_point deadline);
 	// Starts the program again when its emulator did not start it.
-	bool started_again();
+	void started_again();
 	void close_fd(int &fd);
 
 	Stdout to_;
