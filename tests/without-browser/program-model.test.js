@@ -7,13 +7,13 @@
 // typed line leaves waiting. A disagreement between the two shows here in
 // seconds, not as a matrix wrong in three browsers.
 //
-// usage: KEYBOARD_TABLES=TABLES.json node --test tests/browser/
+// usage: KEYBOARD_TABLES=TABLES.json node --test tests/without-browser/
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const {test} = require('node:test');
-const {Taking} = require('./program-model');
+const {Taking} = require('../browser/program-model');
 
 assert.ok(process.env.KEYBOARD_TABLES, 'KEYBOARD_TABLES names the file that suma-diagonala-tests --keyboard-tables wrote');
 const tables = JSON.parse(fs.readFileSync(process.env.KEYBOARD_TABLES, 'latin1'));

@@ -1,0 +1,227 @@
+// By keyboard alone, in high contrast, and as a screen reader meets the
+// page: Tab and Shift+Tab leave the terminal and type nothing; forced
+// colours draw the text once and keep the cursor, the selection and the
+// matrix's marks; what the page says of itself at load; the accessibility
+// tree; axe-core's rules.
+'use strict';
+/* global axe */
+
+const {patience, can, folderUrl, Puppeteer} = require('./context');
+const {terminal, sleep, until, linesOf, firstPromptShown, runEnded, programState, programDoes, expectScreen} = require('./screen');
+const {type, actions, selectFirstWord} = require('./person');
+const {order, sum, elementPrompts} = require('./texts');
+const {dialogueRow, goodDialogue, orderTyped, freshRun} = require('./dialogue');
+const {dialogueRows, pageChecks} = require('./rows');
+
+// By keyboard alone, in every browser: Tab and Shift+Tab leave the
+// terminal and type nothing, so the line typed before them is read as
+// typed.
+const identity4 = '1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1';
+
+const focusTable = [['Tab'], ['Shift', 'Tab']].map((keys) => ({
+	name: `${keys.join('+')} leaves the terminal and types nothing`, status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '4', takes: false, shown: '4'},
+		{left: keys.join('+'), keys, shown: ''},
+		{typed: '\n', shown: '\na[1][1]='},
+		{typed: identity4 + '\n', shown: identity4 + '\n' + elementPrompts(4).slice(1).join('') + sum + '4'}]}));
+
+// High contrast (forced colours): the text drawn once, so the page looks
+// the same with the screen readers' copy of it hidden; the cursor drawn, so
+// hiding it changes the picture, and a selection, so selecting a word does.
+async function forcedColours(browser, folderUrl) {
+	await browser.forcedColours();
+	await orderTyped(browser, folderUrl);
+	const active = await browser.evaluate(() => matchMedia('(forced-colors: active)').matches);
+	const shown = (selector, visible) => browser.evaluate((selector, visible) => {
+		for (const element of document.querySelectorAll(selector)) element.style.visibility = visible ? '' : 'hidden';
+	}, selector, visible);
+	const withoutThe = async (selector) => {
+		await shown(selector, false);
+		const picture = await browser.screenshot(terminal);
+		await shown(selector, true);
+		return picture;
+	};
+	// The matrix, its first element taken and its second asked for: the
+	// diagonal's marks, and the asked cell's, each taken away in turn.
+	const before = await programState(browser);
+	await type(browser, '5\n');
+	await expectScreen(browser, linesOf(order + '2\na[1][1]=5\na[1][2]='), 'after typing "5"', before, programDoes.takes);
+	const page = await browser.screenshot(terminal);
+	const withoutCopy = await withoutThe('.xterm-accessibility');
+	const withoutCursor = await withoutThe('.xterm-cursor');
+	const matrix = () => browser.screenshot('#matrix');
+	const unmarked = async (selector, attribute) => {
+		const marked = await browser.evaluate((selector, attribute) => {
+			const cells = [...document.querySelectorAll(selector)];
+			const values = cells.map((cell) => cell.getAttribute(attribute));
+			cells.forEach((cell) => cell.removeAttribute(attribute));
+			return values;
+		}, selector, attribute);
+		const picture = await matrix();
+		await browser.evaluate((selector, attribute, marked) => {
+			document.querySelectorAll(selector).forEach((cell, k) => cell.setAttribute(attribute, marked[k]));
+		}, selector, attribute, marked);
+		return picture;
+	};
+	const table = await matrix();
+	const withoutDiagonal = await unmarked('#matrix td.diagonal', 'class');
+	const withoutAsked = await unmarked('#matrix td[aria-current]', 'aria-current');
+	await selectFirstWord(browser);
+	const selected = await browser.screenshot(terminal);
+	return [
+		['forced colours are on', active, active],
+		['the text is drawn once', page.equals(withoutCopy), 'the screen readers\' copy shows'],
+		['the cursor shows', !page.equals(withoutCursor), 'no cursor'],
+		['the main diagonal shows in the matrix', !table.equals(withoutDiagonal), 'the same picture without its marks'],
+		['the cell asked for shows in the matrix', !table.equals(withoutAsked), 'the same picture without its mark'],
+		['a selection shows', !selected.equals(page), 'the same picture as before the selection'],
+	];
+}
+
+// What the page says of itself: a heading in sight, the help open beside
+// a wide terminal and folded on a phone; and, while its script is still on
+// its way (held back here), that the program is starting, a sign that the
+// first prompt takes away. Request interception is puppeteer's alone.
+async function aboutThePage(browser, folderUrl, problems) {
+	await browser.open(folderUrl, problems);
+	await browser.holdBack('suma-diagonala-page.js', 2000);
+	const loading = browser.goto(folderUrl + 'index.html');
+	// Asked while the page is being replaced, the old one may be gone.
+	const startingShown = () => browser.evaluate(() => {
+		const sign = document.getElementById('starting');
+		return sign && {shown: !sign.hidden && sign.offsetHeight > 0, text: sign.textContent, screen: document.querySelector('.xterm-rows') !== null};
+	}).catch(() => null);
+	let before = null;
+	for (const started = Date.now(); !before && Date.now() - started < patience; await sleep(20)) before = await startingShown();
+	await loading;
+	await firstPromptShown(browser);
+	const after = await startingShown();
+	const page = await browser.evaluate(() => {
+		const heading = document.querySelector('h1');
+		const help = document.getElementById('help');
+		return {heading: heading.textContent, headingShown: heading.offsetHeight > 10, helpOpen: help.open, help: help.textContent};
+	});
+	await browser.size(390, 844);
+	await browser.goto(folderUrl + 'index.html');
+	const onPhone = await browser.evaluate(() => ({helpOpen: document.getElementById('help').open,
+		helpShown: document.querySelector('#help summary').offsetHeight > 0}));
+	return [
+		['before the script has come, the page says that the program is starting', before && before.shown && !before.screen, before],
+		['the first prompt takes the sign away', !after.shown, after],
+		['a heading is in sight', page.headingShown && page.heading === 'Suma diagonalei', page],
+		['the help is open, and says that the order is from 1 to 10', page.helpOpen && page.help.includes('de la 1 la 10'), page],
+		['on a phone the help is folded, and its summary in sight', !onPhone.helpOpen && onPhone.helpShown, onPhone],
+	];
+}
+
+// What a screen reader meets, from Chromium's accessibility tree: the input
+// field and the screen named in Romanian, and the program's new prompt in
+// the live region that announces it.
+async function screenReader(browser, folderUrl) {
+	await orderTyped(browser, folderUrl);
+	// xterm.js fills the live region a moment after the screen.
+	let nodes = [];
+	let live = [];
+	const textOf = (byId, node) => node.role && node.role.value === 'StaticText' ? node.name.value
+		: (node.childIds || []).map((id) => byId.get(id)).filter(Boolean).map((child) => textOf(byId, child)).join('');
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(100)) {
+		({nodes} = await browser.cdp('Accessibility.getFullAXTree'));
+		const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+		live = nodes.filter((node) => (node.properties || []).some((property) => property.name === 'live'))
+			.map((node) => textOf(byId, node));
+		if (live.some((text) => text.includes('a[1][1]='))) break;
+	}
+	const names = (role) => nodes.filter((node) => !node.ignored && node.role && node.role.value === role)
+		.map((node) => node.name && node.name.value);
+	// The matrix of order 2, a table that a screen reader walks cell by
+	// cell, by its headers.
+	const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+	// Its cells' words: the corner's and the four elements', of which the
+	// diagonal's two say where they are.
+	const cells = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'cell')
+		.map((node) => textOf(byId, node).trim());
+	const diagonal = '(pe diagonala principală)';
+	const same = (one, other) => JSON.stringify(one) === JSON.stringify(other);
+	return [
+		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
+		['the screen is named "Ecranul programului"', names('list').includes('Ecranul programului'), names('list')],
+		['the new prompt a[1][1]= reaches the live region', live.some((text) => text.includes('a[1][1]=')), live],
+		['the matrix is a table named by its caption', names('table').includes('Matricea de ordin 2'), names('table')],
+		['its columns have headers', same(names('columnheader'), ['coloana 1', 'coloana 2']), names('columnheader')],
+		['its rows have headers', same(names('rowheader'), ['rândul 1', 'rândul 2']), names('rowheader')],
+		['its diagonal\'s cells say so', cells.length === 5 && same(cells.filter(Boolean), [diagonal, diagonal]), cells],
+	];
+}
+
+// axe-core's rules, best practices included, on the page as a dialogue
+// leaves it, at a desk's size and a phone's, light and dark, and at a
+// projector's size with the largest text: at each, the rules broken, each
+// named.
+async function accessibility(browser) {
+	const checks = [];
+	const views = [['light', 2000, 1000], ['light', 390, 844], ['dark', 2000, 1000], ['dark', 390, 844], ['largest text', 1280, 720]];
+	for (const [scheme, width, height] of views) {
+		if (scheme === 'largest text') {
+			await browser.prefers('');
+			await browser.window(width, height);
+			await browser.evaluate(() => localStorage.setItem('suma-diagonala: text size', '40'));
+			await browser.goto(await browser.evaluate(() => location.href));
+		} else {
+			await browser.prefers(scheme);
+			await browser.size(width, height);
+		}
+		await until(browser, 'the page', () => document.querySelector('.xterm-rows') !== null);
+		// With a matrix, the earlier run's too, in sight.
+		await freshRun(browser, await browser.evaluate(() => location.href));
+		await firstPromptShown(browser);
+		await actions.pasteEvent(browser, {pasteEvent: '2\n1 -2\n'});
+		await until(browser, 'the matrix', () => document.querySelector('#matrix [aria-current]') !== null);
+		await browser.evaluate(() => {
+			document.getElementById('matrix-panel').open = true;
+			document.getElementById('matrix-earlier').open = true;
+		});
+		await browser.addScript(require.resolve('axe-core/axe.min.js'));
+		const result = await browser.evaluate(async () => {
+			// axe would fetch the style sheets itself, which file:// refuses.
+			const found = await axe.run(document, {preload: false});
+			return {version: axe.version, passes: found.passes.length,
+				violations: found.violations.map((rule) => `${rule.id} (${rule.nodes.length} nodes): ${rule.help}`)};
+		});
+		checks.push([`axe-core ${result.version} at ${width} x ${height}, ${scheme}: ${result.violations.length} rules broken, ${result.passes} rules kept`,
+			result.violations.length === 0, result.violations]);
+	}
+	await browser.evaluate(() => localStorage.clear());
+	return checks;
+}
+
+dialogueRows(() => focusTable.map(dialogueRow));
+
+pageChecks([
+	{name: 'about the page', needs: 'holdsBackRequests',
+		run: (browser, folder, problems) => aboutThePage(browser, folderUrl(folder), problems)},
+	{name: 'screen reader', needs: 'accessibilityTree', run: async (browser, folder, problems) => {
+		await browser.open(folderUrl(folder), problems);
+		return screenReader(browser, folderUrl(folder));
+	}},
+	// After a dialogue, so that the earlier run's matrix is there too.
+	{name: 'axe-core', needs: 'accessibilityTree', run: async (browser, folder, problems) => {
+		await browser.open(folderUrl(folder), problems);
+		await browser.goto(folderUrl(folder) + 'index.html');
+		await browser.click(terminal);
+		await goodDialogue(browser, {input: '1\n5\n', output: order + 'a[1][1]=' + sum + '5'});
+		await runEnded(browser);
+		return accessibility(browser);
+	}},
+	// Where forced colours come only from the browser's start, a browser
+	// of their own.
+	{name: 'forced colours', needs: 'forcedColours', run: async (browser, folder, problems) => {
+		const contrast = can.forcedColours === 'start' ? await Puppeteer.launch(true) : browser;
+		try {
+			await contrast.open(folderUrl(folder), problems);
+			return await forcedColours(contrast, folderUrl(folder));
+		} finally {
+			if (contrast !== browser) await contrast.close();
+		}
+	}},
+]);

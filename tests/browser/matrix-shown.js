@@ -1,0 +1,65 @@
+// The matrix beside the terminal, read back from the page, and a wait for
+// it to be what the program has taken.
+'use strict';
+
+const {patience} = require('./context');
+const {sleep} = require('./screen');
+
+// The matrix beside the terminal as the page shows it: the table's caption,
+// its cells' values, the cell asked for (row,column, from 1), whether it
+// is marked as left unfinished; the words for an order of 0 or less; the
+// terms line. The diagonal must be marked, and only the diagonal: in the
+// accessibility tree by the words of its cells, and to the eye by a
+// double border, which no colour or its absence takes away.
+function matrixShown(browser) {
+	return browser.evaluate(() => {
+		const shownText = (id) => {
+			const element = document.getElementById(id);
+			return element.hidden ? null : element.textContent;
+		};
+		const table = document.getElementById('matrix');
+		const shown = {table: null, empty: shownText('matrix-empty'), terms: shownText('terms')};
+		if (table.hidden) return shown;
+		const rows = [...table.tBodies[0].rows];
+		const wrongDiagonal = [];
+		rows.forEach((row, r) => [...row.cells].slice(1).forEach((cell, c) => {
+			const said = cell.textContent.slice(cell.firstChild.textContent.length);
+			const onDiagonal = said === ' (pe diagonala principală)' && getComputedStyle(cell).borderTopStyle === 'double';
+			const plain = said === '' && getComputedStyle(cell).borderTopStyle !== 'double';
+			if (r === c ? !onDiagonal : !plain) wrongDiagonal.push(`${r + 1},${c + 1}`);
+		}));
+		if (wrongDiagonal.length > 0) shown.wrongDiagonal = wrongDiagonal;
+		const asked = table.querySelector('td[aria-current="true"]');
+		shown.table = {
+			caption: table.caption.textContent,
+			cells: rows.map((row) => [...row.cells].slice(1).map((cell) => cell.firstChild.textContent)),
+			asked: asked ? `${asked.parentNode.rowIndex},${asked.cellIndex}` : null,
+			left: table.classList.contains('interrupted') && !document.getElementById('matrix-state').hidden,
+		};
+		return shown;
+	});
+}
+
+// A value as JSON with its keys in order: WebDriver gives an object's keys
+// in an order of its own.
+function canonical(value) {
+	if (Array.isArray(value)) return `[${value.map(canonical).join(',')}]`;
+	if (value && typeof value === 'object') {
+		return `{${Object.keys(value).sort().map((key) => `${JSON.stringify(key)}:${canonical(value[key])}`).join(',')}}`;
+	}
+	return JSON.stringify(value);
+}
+
+// Waits, up to the patience, for the matrix beside the terminal to be as
+// the input taken so far makes it.
+async function expectMatrix(browser, matrix, when) {
+	const expected = canonical(matrix);
+	let shown;
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+		shown = canonical(await matrixShown(browser));
+		if (shown === expected) return;
+	}
+	throw new Error(`${when}, the matrix beside the terminal is\n${shown}\ninstead of\n${expected}`);
+}
+
+module.exports = {matrixShown, canonical, expectMatrix};

@@ -1,0 +1,58 @@
+// Dialogues typed at the page's terminal one key after another, as the
+// suite's keyboard tables give them: step by step (tables.terminal), and
+// good input a line at a time; then "Pornește din nou" pressed and at once
+// typed or pasted into, many runs in a row.
+'use strict';
+
+const {test} = require('node:test');
+const {tables, patience, can, folderUrl} = require('./context');
+const {terminal, sleep, linesOf, screenLines, firstPromptShown} = require('./screen');
+const {type, actions} = require('./person');
+const {order, sum} = require('./texts');
+const {dialogueRow, goodDialogue, typeable} = require('./dialogue');
+const {dialogueRows, pageChecks} = require('./rows');
+
+dialogueRows(() => [
+	...tables.terminal.map(dialogueRow),
+	...tables.good.filter((row) => typeable(row.input))
+		.map((row) => ({name: row.name, status: 0, run: (browser) => goodDialogue(browser, row)})),
+]);
+
+// Good input no person types: bytes that are not printable ASCII, lines
+// longer than a screen. The page takes them from a file (files.test.js).
+for (const row of tables.good.filter((row) => !typeable(row.input))) test(row.name, {skip: 'not typeable at a keyboard'});
+
+// Started again with "Pornește din nou" and at once typed into, or pasted
+// into (every other run, where a test can paste so), TIMES runs in a row:
+// each draws its whole dialogue, in its rows and in the screen readers'
+// copy. Stops at the first that does not.
+async function restartedAtOnce(browser, folderUrl, times) {
+	await browser.goto(folderUrl + 'index.html');
+	await firstPromptShown(browser);
+	await browser.click(terminal);
+	const expected = linesOf(order + '1\na[1][1]=5\n' + sum + '5');
+	let drawn = 0;
+	let seen = null;
+	for (let k = 0; k < times && drawn === k; k++) {
+		await browser.click('#again');
+		// Where a paste event that a script makes carries no text, every
+		// run is typed into.
+		if (k % 2 === 0 || !can.madePasteCarriesText) await type(browser, '1\n5\n');
+		else await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
+		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+			const rows = await screenLines(browser);
+			const state = await browser.evaluate((selector) => ({status: document.querySelector(selector).dataset.status,
+				copy: document.querySelector('.xterm-accessibility-tree').textContent}), terminal);
+			seen = {run: k + 1, rows, ...state};
+			if (state.status === '0' && JSON.stringify(rows) === JSON.stringify(expected) && state.copy.includes(sum + '5')) {
+				drawn++;
+				break;
+			}
+		}
+	}
+	return [
+		[`${drawn} of ${times} runs drew their whole dialogue, on screen and for screen readers`, drawn === times, seen]];
+}
+
+pageChecks([{name: 'started again and typed or pasted into at once',
+	run: (browser, folder) => restartedAtOnce(browser, folderUrl(folder), can.restartsInARow)}]);
