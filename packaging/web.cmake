@@ -55,19 +55,25 @@ foreach(copy
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
 # The page runs one script: the program's WebAssembly, xterm.js, its fit
-# addon, xterm-pty, the program's own script and page.js, joined by
-# web/join-scripts.js, each as it is.
+# addon, xterm-pty and the program's own script, each as it is, then the
+# page's own files, joined by web/join-scripts.js.
 find_program(NODE NAMES node nodejs)
 if(NOT NODE)
   message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
 endif()
 set(join_scripts ${CMAKE_CURRENT_SOURCE_DIR}/web/join-scripts.js)
 set(page_scripts ${modules}/@xterm/xterm/lib/xterm.js ${modules}/@xterm/addon-fit/lib/addon-fit.js
-  ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>
-  ${CMAKE_CURRENT_SOURCE_DIR}/web/page.js)
+  ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>)
+# The page's own files, by concern; the last starts them.
+set(page_files_own terminal-and-keys text-size-and-themes clipboard matrix runs files-and-saving
+  install-and-updates start)
+list(TRANSFORM page_files_own PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/page/)
+list(TRANSFORM page_files_own APPEND .js)
 add_custom_command(OUTPUT suma-diagonala-page.js
-  COMMAND ${NODE} ${join_scripts} suma-diagonala-page.js suma-diagonala.wasm ${page_scripts}
-  DEPENDS suma-diagonala ${join_scripts} ${page_scripts} ${modules}/.package-lock.json)
+  COMMAND ${NODE} ${join_scripts} suma-diagonala-page.js suma-diagonala.wasm ${page_scripts} -- ${page_files_own}
+  # npm's files are known to make only through npm ci's own output, which
+  # a parallel build would otherwise not wait for.
+  DEPENDS suma-diagonala ${join_scripts} ${page_files_own} ${modules}/.package-lock.json)
 list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala-page.js)
 foreach(file index.html manifest.webmanifest)
   configure_file(web/${file} ${file} COPYONLY)

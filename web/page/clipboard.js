@@ -1,0 +1,120 @@
+// Copying and pasting: the keys' and the buttons' "Copiază" and
+// "Lipește", and the dialogue as they copy it.
+
+// Puts a text on the clipboard: the browser copies from a selected text
+// field, here the terminal's own, which keeps the focus. Gives whether
+// the browser did.
+function copyText(text) {
+  field.focus();
+  field.value = text;
+  field.select();
+  try {
+    return document.execCommand('copy');
+  } catch (error) {
+    return false;
+  } finally {
+    field.value = '';
+  }
+}
+
+// A dialogue as text, from its ROWS on the screen, each {text, wrapped}: a
+// line that the screen's width wrapped is one line again, and no line
+// keeps the blanks that end it, nor are the empty rows below the last line
+// kept.
+function dialogueOf(rows) {
+  var lines = [];
+  rows.forEach(function (row) {
+    if (row.wrapped && lines.length > 0) lines[lines.length - 1] += row.text;
+    else lines.push(row.text);
+  });
+  lines = lines.map(function (line) { return line.replace(/ +$/, ''); });
+  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+  return lines.join('\n');
+}
+
+// The whole dialogue of the current run.
+function dialogueText() {
+  var buffer = terminal.buffer.active;
+  var rows = [];
+  for (var y = Math.max(runStart ? runStart.line : 0, 0); y < buffer.length; y++) {
+    var row = buffer.getLine(y);
+    rows.push({text: row.translateToString(), wrapped: row.isWrapped});
+  }
+  return dialogueOf(rows);
+}
+
+// A paste is given to the terminal as if typed, a line at a time: the
+// line discipline copies each piece it is given, and each line, in one
+// call, which a megabyte overflows. A line is cut at 4095 characters, as
+// a Linux terminal cuts it. These are the pieces, each line's with the
+// Enter that ends it.
+var lineLimit = 4095;
+function pastedPieces(text) {
+  var lines = text.split(/\r\n|\r|\n/);
+  var pieces = [];
+  for (var k = 0; k < lines.length; k++) {
+    var line = lines[k].slice(0, lineLimit) + (k < lines.length - 1 ? '\r' : '');
+    if (line) pieces.push(line);
+  }
+  return pieces;
+}
+function pasteText(text) {
+  pastedPieces(text).forEach(function (piece) { terminal.input(piece); });
+}
+
+function startClipboard() {
+  screen.addEventListener('paste', function (event) {
+    event.preventDefault();
+    event.stopPropagation();
+    pasteText(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+    field.value = '';
+  }, true);
+
+  // The buttons. A press does not take the focus from the terminal, so a
+  // tablet's keyboard stays up; after "Oprește", "Copiază" and "Lipește"
+  // the terminal has it again in any case, with the line being typed.
+  var controls = document.getElementById('controls');
+  controls.addEventListener('mousedown', function (event) {
+    event.preventDefault();
+  });
+  // Whether the last press was a finger's: a touch screen is told what it
+  // can do, not which keys to press.
+  var byTouch = false;
+  controls.addEventListener('pointerdown', function (event) { byTouch = event.pointerType === 'touch'; }, true);
+  document.addEventListener('keydown', function () { byTouch = false; }, true);
+
+  document.getElementById('copy').addEventListener('click', function () {
+    var selected = terminal.hasSelection();
+    var text = selected ? terminal.getSelection() : dialogueText();
+    var done = selected ? 'Am copiat textul selectat.' : 'Am copiat tot dialogul.';
+    var refused = 'Browserul nu a permis copierea.';
+    say('');
+    if (copyText(text)) {
+      say(done);
+    } else if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(function () { say(done); }, function () { say(refused); });
+    } else {
+      say(refused);
+    }
+    terminal.focus();
+  });
+  // What the clipboard holds, given as Ctrl+V gives it. Each press reads
+  // it again, and the pastes keep the order of the presses.
+  var pastes = Promise.resolve();
+  document.getElementById('paste').addEventListener('click', function () {
+    say('');
+    terminal.focus();
+    var reading = navigator.clipboard && navigator.clipboard.readText
+      ? navigator.clipboard.readText() : Promise.reject(new Error('no clipboard'));
+    pastes = pastes.then(function () { return reading; }).then(function (text) {
+      if (text === '') say('Clipboardul este gol: nu este nimic de lipit.');
+      else pasteText(text);
+    }, function () {
+      say('Browserul nu a permis paginii să citească clipboardul. ' + (byTouch
+        ? 'Permite-i accesul la clipboard din setările site-ului și apasă din nou „Lipește”.'
+        : 'Lipește cu Ctrl+V.'));
+    }).then(function () { terminal.focus(); });
+  });
+}
+
+if (typeof module === 'object') module.exports = {dialogueOf: dialogueOf, pastedPieces: pastedPieces};

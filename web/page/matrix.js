@@ -1,0 +1,141 @@
+// The matrix beside the terminal, as the program takes it, and under it
+// the diagonal's terms with the program's own sum.
+
+// The matrix as the program takes it, with the row and column numbers
+// as headers; the cell being asked is the current one. A fresh run
+// starts with none; the earlier run's stays below, folded, as it stood.
+var matrixTable = null;
+var matrixHint = null;
+var matrixEmpty = null;
+var matrixState = null;
+var matrixLegend = null;
+var terms = null;
+var matrixEarlier = null;
+// The order taken, the table's cells, the diagonal's values and the
+// cell being asked; null before the program takes an order.
+var matrix = null;
+
+function element(name, text, attributes) {
+  var made = document.createElement(name);
+  if (text) made.textContent = text;
+  for (var key in attributes) made.setAttribute(key, attributes[key]);
+  return made;
+}
+
+function clearMatrix() {
+  matrix = null;
+  matrixHint.hidden = false;
+  [matrixEmpty, matrixTable, terms, matrixLegend, matrixState].forEach(function (shown) { shown.hidden = true; });
+  matrixTable.textContent = '';
+  matrixTable.className = 'matrix';
+}
+
+// The earlier run's matrix, as it stood, under the current one; its
+// copy keeps no names of the current one's.
+function keepEarlierMatrix() {
+  if (!matrix) return;
+  while (matrixEarlier.lastChild.nodeName !== 'SUMMARY') matrixEarlier.removeChild(matrixEarlier.lastChild);
+  [matrixEmpty, matrixTable, terms, matrixState].forEach(function (shown) {
+    if (shown.hidden) return;
+    var copy = shown.cloneNode(true);
+    copy.removeAttribute('id');
+    matrixEarlier.appendChild(copy);
+  });
+  matrixEarlier.hidden = false;
+}
+
+function drawMatrix(order) {
+  matrix = {order: order, cells: [], diagonal: [], asked: null};
+  matrixHint.hidden = true;
+  matrixEmpty.hidden = order > 0;
+  matrixTable.hidden = order <= 0;
+  matrixLegend.hidden = order <= 0;
+  if (order <= 0) {
+    matrixEmpty.textContent = 'Programul a luat ordinul ' + order + ': matricea nu are niciun element.';
+    return;
+  }
+  matrixTable.appendChild(element('caption', 'Matricea de ordin ' + order));
+  var head = element('tr');
+  head.appendChild(element('td'));
+  for (var column = 1; column <= order; column++) {
+    head.appendChild(element('th', String(column), {scope: 'col', 'aria-label': 'coloana ' + column}));
+  }
+  matrixTable.appendChild(element('thead')).appendChild(head);
+  var body = matrixTable.appendChild(element('tbody'));
+  for (var row = 1; row <= order; row++) {
+    var line = body.appendChild(element('tr'));
+    line.appendChild(element('th', String(row), {scope: 'row', 'aria-label': 'rândul ' + row}));
+    var cells = [];
+    for (column = 1; column <= order; column++) {
+      var cell = line.appendChild(element('td'));
+      cell.appendChild(element('span'));
+      if (row === column) {
+        cell.className = 'diagonal';
+        cell.appendChild(element('span', ' (pe diagonala principală)', {'class': 'visually-hidden'}));
+      }
+      cells.push(cell);
+    }
+    matrix.cells.push(cells);
+  }
+  ask(0);
+}
+
+// The element asked for next, counted row by row from 0; none past the
+// last.
+function ask(count) {
+  if (matrix.asked) matrix.asked.removeAttribute('aria-current');
+  var order = matrix.order;
+  matrix.asked = count < order * order ? matrix.cells[Math.floor(count / order)][count % order] : null;
+  if (matrix.asked) matrix.asked.setAttribute('aria-current', 'true');
+}
+
+function fillMatrix(row, column, value) {
+  matrix.cells[row][column].firstChild.textContent = String(value);
+  if (row === column) matrix.diagonal[row] = value;
+  ask(row * matrix.order + column + 1);
+}
+
+// The diagonal's terms, a negative one in brackets, and the program's own
+// sum: "1 + 5 + 9 = 15", as pieces of text, each term one that a long line
+// breaks around, never inside.
+function termsOf(order, diagonal, programSum) {
+  if (order <= 0) return [{text: 'Nu are niciun termen: suma este ' + programSum + '.', term: false}];
+  var pieces = [];
+  diagonal.forEach(function (value, k) {
+    if (k > 0) pieces.push({text: ' + ', term: false});
+    pieces.push({text: value < 0 ? '(' + value + ')' : String(value), term: true});
+  });
+  pieces.push({text: ' = ', term: false});
+  pieces.push({text: programSum, term: true});
+  return pieces;
+}
+function showTerms(programSum) {
+  if (!matrix) return;
+  terms.textContent = '';
+  termsOf(matrix.order, matrix.diagonal, programSum).forEach(function (piece) {
+    terms.appendChild(piece.term ? element('span', piece.text) : document.createTextNode(piece.text));
+  });
+  terms.hidden = false;
+}
+
+// A run that ended before its matrix was whole leaves it as it stood,
+// marked, with how the run ended.
+function matrixLeft(how) {
+  if (!matrix || !matrix.asked) return;
+  ask(Infinity);
+  matrixTable.className = 'matrix interrupted';
+  matrixState.textContent = 'Matricea a rămas neterminată: ' + how;
+  matrixState.hidden = false;
+}
+
+function startMatrix() {
+  matrixTable = document.getElementById('matrix');
+  matrixHint = document.getElementById('matrix-hint');
+  matrixEmpty = document.getElementById('matrix-empty');
+  matrixState = document.getElementById('matrix-state');
+  matrixLegend = document.getElementById('matrix-legend');
+  terms = document.getElementById('terms');
+  matrixEarlier = document.getElementById('matrix-earlier');
+}
+
+if (typeof module === 'object') module.exports = {termsOf: termsOf};

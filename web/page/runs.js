@@ -1,0 +1,196 @@
+// The program's runs: each started afresh, at the page's opening, by
+// "Pornește din nou" or by a file, below the earlier ones; and how each
+// ends, which the page says.
+var ended = null;
+var endedText = null;
+var stop = null;
+var paste = null;
+var starting = null;
+var result = null;
+var sum = null;
+
+// The closing line of a run that ended with STATUS: 130 is an
+// interruption, by "Oprește" (BYBUTTON) or else by Ctrl+C.
+function closingLine(status, byButton) {
+  if (status === 130) {
+    return byButton ? 'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).'
+      : 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).';
+  }
+  return (status === 0 ? 'Programul s-a încheiat cu succes' : 'Programul s-a încheiat cu o eroare') +
+    ' (cod de ieșire ' + status + ').';
+}
+
+// The same as Ctrl+C with nothing selected: the line discipline takes it.
+var stoppedByButton = false;
+
+var master = null;
+// Where the current run's dialogue starts in the terminal (null: at the
+// top).
+var runStart = null;
+
+// The end of a run: nothing typed or pasted reaches the terminal after
+// it, Ctrl+C included. The focus stays in the terminal, however the run
+// ended: on "Pornește din nou", one Enter more than the last, or a held
+// one, would start a fresh run. Tab reaches the button. The buttons keep
+// their places: those of no use now only wait.
+function end(text, status) {
+  matrixLeft(text.charAt(0).toLowerCase() + text.slice(1));
+  terminal.options.disableStdin = true;
+  endedText.textContent = text;
+  ended.hidden = false;
+  stop.disabled = true;
+  paste.disabled = true;
+  screen.dataset.status = String(status);
+  terminal.focus();
+}
+
+// The sum, large below the terminal, once a run has ended well: taken
+// from the program's last line as it reaches the terminal, which may be
+// after the program's end, in pieces.
+var sumLine = /Suma elementelor de pe diagonala principala este (-?\d+)\s*$/;
+function sumIn(written) {
+  var found = sumLine.exec(written);
+  return found ? found[1] : null;
+}
+function showSum(written) {
+  var found = sumIn(written);
+  if (found === null) return;
+  sum.textContent = found;
+  result.hidden = false;
+  showTerms(found);
+}
+
+// Below the earlier run, and before the fresh one, a line that says how
+// the earlier one ended (its closing line, if it has one); one stopped by
+// the fresh one keeps what was typed on its last line. A run from a file
+// says which. The fresh run's dialogue starts after them.
+function separate(current, input) {
+  var stopped = input ? 'Programul a fost oprit, ca să pornească din nou cu un fișier.'
+    : 'Programul a fost oprit cu butonul „Pornește din nou”.';
+  if (ended.hidden) matrixLeft(stopped.charAt(0).toLowerCase() + stopped.slice(1));
+  var said = ended.hidden ? stopped : endedText.textContent;
+  var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
+  var from = input ? '\x1b[3m── Intrarea programului: fișierul „' + input.name + '” ──\x1b[23m\r\n' : '';
+  terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
+    if (!current()) return;
+    if (runStart) runStart.dispose();
+    runStart = terminal.registerMarker(0);
+  });
+}
+
+// What "Salvează" saves of the current run: for a run from a file, the
+// file's name and what the program has written to standard output.
+var fromFile = null;
+
+// A fresh run, also while one is under way: that one is left, and
+// nothing it does later reaches the page. Its standard input is the
+// terminal, or a file's bytes (input: its name and bytes), read at once:
+// nothing can be typed to it.
+function run(input) {
+  var pty = openpty();
+  var earlier = master;
+  master = pty.master;
+  stoppedByButton = false;
+  var current = function () { return master === pty.master; };
+  if (earlier) {
+    earlier.dispose();
+    separate(current, input);
+  }
+  fromFile = input ? {name: input.name, output: []} : null;
+  var output = fromFile && fromFile.output;
+  keepEarlierMatrix();
+  clearMatrix();
+  // Nor does the line discipline stop the screen, suspend or quit for
+  // those characters when a paste or a soft keyboard brings them: no flow
+  // control, and the quit and suspend characters disabled (0).
+  var termios = pty.slave.ioctl('TCGETS');
+  var characters = termios.cc.slice();
+  characters[Flags.VQUIT] = 0;
+  characters[Flags.VSUSP] = 0;
+  pty.slave.ioctl('TCSETS', {iflag: termios.iflag & ~Flags.IXON, oflag: termios.oflag, cflag: termios.cflag,
+    lflag: termios.lflag, cc: characters});
+  terminal.options.disableStdin = Boolean(input);
+  terminal.loadAddon(master);
+  // The last of what the run has written to the terminal, and whether it
+  // has ended well.
+  var written = '';
+  var endedWell = false;
+  master.onWrite(function (chunk) {
+    if (!current()) return;
+    written = (written + String.fromCharCode.apply(null, chunk[0])).slice(-100);
+    if (endedWell) showSum(written);
+  });
+  ended.hidden = true;
+  result.hidden = true;
+  stop.disabled = Boolean(input);
+  paste.disabled = Boolean(input);
+  say('');
+  delete screen.dataset.status;
+  screen.dataset.waits = '0';
+  screen.dataset.runs = String(Number(screen.dataset.runs || 0) + 1);
+  terminal.focus();
+  // Ctrl+C with nothing selected: the line discipline signals SIGINT, and
+  // the run ends as a console's does, with 128 + 2. The program, asleep in
+  // its read, is left to the garbage collector.
+  pty.slave.onSignal(function (signal) {
+    if (signal === 'SIGINT' && current()) end(closingLine(130, stoppedByButton), 130);
+  });
+  createProgram({
+    pty: pty.slave,
+    input: input && input.bytes,
+    onOutput: function (bytes) {
+      if (output) Array.prototype.push.apply(output, bytes);
+    },
+    onOrderTaken: function (order) {
+      if (current()) drawMatrix(order);
+    },
+    onElementTaken: function (row, column, value) {
+      if (current()) fillMatrix(row, column, value);
+    },
+    // The WebAssembly compiled at the start of the page's script; the
+    // program starts at once, and runs until it first waits for input.
+    instantiateWasm: function (imports, receive) {
+      var instance = new WebAssembly.Instance(sumaDiagonalaProgram, imports);
+      receive(instance);
+      return instance.exports;
+    },
+    onWaitForInput: function () {
+      starting.hidden = true;
+      if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
+    },
+    onExit: function (status) {
+      starting.hidden = true;
+      if (current()) {
+        // The sum ends without a line break, as at a console, where the
+        // shell's prompt goes on the next line: here the page moves the
+        // cursor there, after all the program wrote. A larger text then
+        // wraps the sum's line rather than cutting it, as xterm.js does
+        // to the cursor's line.
+        pty.slave.write('\n');
+        endedWell = status === 0;
+        if (endedWell) showSum(written);
+        end(closingLine(status, false), status);
+      }
+    },
+  });
+}
+
+function startRuns() {
+  ended = document.getElementById('ended');
+  endedText = document.getElementById('ended-text');
+  stop = document.getElementById('stop');
+  paste = document.getElementById('paste');
+  starting = document.getElementById('starting');
+  result = document.getElementById('result');
+  sum = document.getElementById('sum');
+  stop.addEventListener('click', function () {
+    say('');
+    stoppedByButton = true;
+    terminal.input('\x03');
+    terminal.focus();
+  });
+  document.getElementById('again').addEventListener('click', function () { run(null); });
+  run(null);
+}
+
+if (typeof module === 'object') module.exports = {closingLine: closingLine, sumIn: sumIn};
