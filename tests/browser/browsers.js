@@ -5,7 +5,8 @@
 // usage: require('./browsers')(ENGINE, BROWSER, PATIENCE) gives {launch,
 //   freePort, Puppeteer, WebDriver}; ENGINE is chromium, firefox or webkit,
 //   BROWSER the browser's program (for webkit, WebKitWebDriver, which
-//   starts WebKitGTK's MiniBrowser on $DISPLAY), PATIENCE in milliseconds
+//   starts WebKitGTK's MiniBrowser, here on a display of its own that Xvfb
+//   makes), PATIENCE in milliseconds
 'use strict';
 
 const childProcess = require('child_process');
@@ -151,32 +152,58 @@ module.exports = (engine, program, patience) => {
 		}
 	}
 
-	// WebKitGTK, through its own W3C WebDriver server; its MiniBrowser needs
-	// --automation to be driven.
+	// A virtual display of its own, once Xvfb has opened it: its number, and
+	// the server. The clipboard is a display's, so two browsers side by side
+	// on one display would copy and paste into each other's.
+	async function display() {
+		const server = childProcess.spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '2048x1152x24'],
+			{stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+		const number = await new Promise((resolve, reject) => {
+			let said = '';
+			server.stdio[3].on('data', (data) => {
+				said += data;
+				if (said.includes('\n')) resolve(said.trim());
+			});
+			server.on('error', reject);
+			server.on('exit', (status) => reject(new Error(`Xvfb ended with status ${status} before it opened a display`)));
+		});
+		return {number, server};
+	}
+
+	// WebKitGTK, through its own W3C WebDriver server, on a display of its
+	// own; its MiniBrowser needs --automation to be driven.
 	class WebDriver {
 		static async launch() {
 			const port = await freePort();
-			const server = childProcess.spawn(program, [`--port=${port}`], {stdio: ['ignore', 'ignore', 'inherit']});
-			const driver = new WebDriver(`http://127.0.0.1:${port}`, server);
-			for (let waited = 0; ; waited += 100) {
-				try {
-					if ((await driver.command('GET', '/status')).ready) break;
-				} catch (error) {
-					if (waited > patience) throw error;
+			const screen = await display();
+			const server = childProcess.spawn(program, [`--port=${port}`],
+				{stdio: ['ignore', 'ignore', 'inherit'], env: {...process.env, DISPLAY: `:${screen.number}`}});
+			const driver = new WebDriver(`http://127.0.0.1:${port}`, server, screen.server);
+			try {
+				for (let waited = 0; ; waited += 100) {
+					try {
+						if ((await driver.command('GET', '/status')).ready) break;
+					} catch (error) {
+						if (waited > patience) throw error;
+					}
+					await sleep(100);
 				}
-				await sleep(100);
+				const session = await driver.command('POST', '/session', {capabilities: {alwaysMatch: {
+					'webkitgtk:browserOptions': {args: ['--automation']}}}});
+				driver.session = `/session/${session.sessionId}`;
+				driver.capabilities = session.capabilities;
+				// As wide and tall as the other browsers' pages.
+				await driver.command('POST', `${driver.session}/window/rect`, {x: 0, y: 0, width: 2000, height: 1000});
+			} catch (error) {
+				await driver.close();
+				throw error;
 			}
-			const session = await driver.command('POST', '/session', {capabilities: {alwaysMatch: {
-				'webkitgtk:browserOptions': {args: ['--automation']}}}});
-			driver.session = `/session/${session.sessionId}`;
-			driver.capabilities = session.capabilities;
-			// As wide and tall as the other browsers' pages.
-			await driver.command('POST', `${driver.session}/window/rect`, {x: 0, y: 0, width: 2000, height: 1000});
 			return driver;
 		}
-		constructor(base, server) {
+		constructor(base, server, display) {
 			this.base = base;
 			this.server = server;
+			this.display = display;
 		}
 		async command(method, where, body) {
 			const response = await fetch(this.base + where, {method, headers: {'Content-Type': 'application/json'},
@@ -226,8 +253,9 @@ module.exports = (engine, program, patience) => {
 			await this.command('DELETE', `${this.session}/actions`);
 		}
 		async close() {
-			await this.command('DELETE', this.session).catch(() => {});
+			if (this.session) await this.command('DELETE', this.session).catch(() => {});
 			this.server.kill();
+			this.display.kill();
 		}
 	}
 	// WebDriver's codes for the keys that are not characters.
