@@ -195,9 +195,55 @@ async function accessibility(browser) {
 	return checks;
 }
 
+// What a screen reader is told when a run ends, by the page's live region
+// (role "status"), once and when it ends: the closing line, and for a
+// good run its sum; and at a fresh run, the terminal's live region holds
+// its first prompt alone, not the line above it that says how the earlier
+// run ended, which was told at its end.
+async function endsTold(browser, folderUrl) {
+	const told = () => browser.evaluate(() => {
+		const region = document.getElementById('announced');
+		return {role: region.getAttribute('role'), text: region.textContent};
+	});
+	const toldAs = async (text) => {
+		let seen;
+		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+			seen = await told();
+			if (seen.text === text) break;
+		}
+		return seen;
+	};
+	await browser.goto(folderUrl + 'index.html');
+	await firstPromptShown(browser);
+	await browser.click(terminal);
+	await type(browser, '2\n5 1\n7 3\n');
+	await runEnded(browser);
+	const good = await toldAs('Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.');
+	await browser.click('#again');
+	await firstPromptShown(browser);
+	let fresh;
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+		fresh = await browser.evaluate(() => document.querySelector('.xterm-accessibility .live-region').textContent);
+		if (fresh.includes('Matricea')) break;
+	}
+	await type(browser, '2\n');
+	await until(browser, 'the prompt a[1][1]=', () => document.querySelector('#terminal').dataset.waits === '2');
+	await browser.press('c', ['Control']);
+	await runEnded(browser);
+	const interrupted = await toldAs('Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).');
+	return [
+		['the end of a good run is told, with its sum, in a region of role "status"',
+			good.role === 'status' && good.text === 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.', good],
+		['at a fresh run the terminal\'s live region holds its first prompt, not how the earlier run ended',
+			fresh.includes('Matricea patratica de ordin') && !fresh.includes('──') && !fresh.includes('Programul'), fresh],
+		['an interruption by Ctrl+C is told when it comes', interrupted.text === 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).', interrupted],
+	];
+}
+
 dialogueRows(() => focusTable.map(dialogueRow));
 
 pageChecks([
+	{name: 'the ends of runs, told', run: (browser, folder) => endsTold(browser, folderUrl(folder))},
 	{name: 'about the page', needs: 'holdsBackRequests',
 		run: (browser, folder, problems) => aboutThePage(browser, folderUrl(folder), problems)},
 	{name: 'screen reader', needs: 'accessibilityTree', run: async (browser, folder, problems) => {

@@ -8,6 +8,13 @@ var paste = null;
 var starting = null;
 var result = null;
 var sum = null;
+var announced = null;
+
+// Tells a screen reader TEXT, once: a live region's own words, not the
+// terminal's.
+function announce(text) {
+  announced.textContent = text;
+}
 
 // The closing line of a run that ended with STATUS: 130 is an
 // interruption, by "Oprește" (BYBUTTON) or else by Ctrl+C.
@@ -33,6 +40,8 @@ var runStart = null;
 // ended: on "Pornește din nou", one Enter more than the last, or a held
 // one, would start a fresh run. Tab reaches the button. The buttons keep
 // their places: those of no use now only wait.
+// A screen reader hears how the run ended when it ends (a good run's
+// with its sum: see run()).
 function end(text, status) {
   matrixLeft(text.charAt(0).toLowerCase() + text.slice(1));
   terminal.options.disableStdin = true;
@@ -41,6 +50,7 @@ function end(text, status) {
   stop.disabled = true;
   paste.disabled = true;
   screen.dataset.status = String(status);
+  if (status !== 0) announce(text);
   terminal.focus();
 }
 
@@ -67,11 +77,20 @@ function showSum(written) {
 function separate(current, input) {
   var stopped = input ? 'Programul a fost oprit, ca să pornească din nou cu un fișier.'
     : 'Programul a fost oprit cu butonul „Pornește din nou”.';
-  if (ended.hidden) matrixLeft(stopped.charAt(0).toLowerCase() + stopped.slice(1));
+  if (ended.hidden) {
+    matrixLeft(stopped.charAt(0).toLowerCase() + stopped.slice(1));
+    announce(stopped);
+  }
   var said = ended.hidden ? stopped : endedText.textContent;
   var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
   var from = input ? '\x1b[3m── Intrarea programului: fișierul „' + input.name + '” ──\x1b[23m\r\n' : '';
+  // A screen reader has heard how the run ended: the line is written with
+  // the screen readers' copy away, so that it is not heard again, glued
+  // before the fresh run's first prompt.
+  terminal.options.screenReaderMode = false;
   terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
+    terminal.options.screenReaderMode = true;
+    nameTheScreen();
     if (!current()) return;
     if (runStart) runStart.dispose();
     runStart = terminal.registerMarker(0);
@@ -92,6 +111,8 @@ function run(input) {
   master = pty.master;
   stoppedByButton = false;
   var current = function () { return master === pty.master; };
+  // Each ending is told anew, even in the same words as the last.
+  announce('');
   if (earlier) {
     earlier.dispose();
     separate(current, input);
@@ -115,10 +136,19 @@ function run(input) {
   // has ended well.
   var written = '';
   var endedWell = false;
+  // A good run's end is told with its sum as the page shows it, once the
+  // sum's line is whole: the line break the page adds at the end has come.
+  var told = false;
+  var tellTheSum = function () {
+    if (told || !endedWell || !/\n$/.test(written) || sumIn(written) === null) return;
+    told = true;
+    announce(endedText.textContent + ' Suma pe diagonala principală: ' + sum.textContent + '.');
+  };
   master.onWrite(function (chunk) {
     if (!current()) return;
     written = (written + String.fromCharCode.apply(null, chunk[0])).slice(-100);
     if (endedWell) showSum(written);
+    tellTheSum();
   });
   ended.hidden = true;
   result.hidden = true;
@@ -170,6 +200,7 @@ function run(input) {
         endedWell = status === 0;
         if (endedWell) showSum(written);
         end(closingLine(status, false), status);
+        tellTheSum();
       }
     },
   });
@@ -183,6 +214,7 @@ function startRuns() {
   starting = document.getElementById('starting');
   result = document.getElementById('result');
   sum = document.getElementById('sum');
+  announced = document.getElementById('announced');
   stop.addEventListener('click', function () {
     say('');
     stoppedByButton = true;

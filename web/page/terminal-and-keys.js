@@ -5,6 +5,12 @@ var terminal = null;
 var fit = null;
 var field = null;
 
+// The screen readers' copy of the screen, named in Romanian: again each
+// time xterm.js makes it anew.
+function nameTheScreen() {
+  screen.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Ecranul programului');
+}
+
 function startTerminal() {
   // The text lives in the DOM, where screen readers find it, and what they
   // say of the terminal is said in Romanian. One font and one row height in
@@ -26,7 +32,7 @@ function startTerminal() {
   terminal.open(screen);
   // Fitted before it is first drawn, so that it is drawn once.
   fit.fit();
-  screen.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Ecranul programului');
+  nameTheScreen();
   // The terminal fills what the page leaves it, whatever the window, and
   // whether or not the end of a run is shown below it.
   new ResizeObserver(function () { fit.fit(); }).observe(screen);
