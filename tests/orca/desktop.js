@@ -1,0 +1,175 @@
+// A blind student's desktop, made for a test: a virtual display, a D-Bus
+// session with accessibility switched on, PulseAudio, the Orca screen
+// reader (which starts speech-dispatcher) and Firefox ESR at the page, all
+// under a Romanian locale made for them. Keys are
+// pressed with xdotool; what Orca says is read from its debug file, each
+// utterance with its time. Every process started here is ended, by its own
+// id (its process group's, for those that start others).
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Starts PROGRAM with ARGS in ENV, in a process group of its own; with
+// `said`, waits for the first line it writes on file descriptor 3 and
+// gives it too.
+async function started(program, args, env, log, said = false) {
+	const output = fs.openSync(log, 'a');
+	const child = childProcess.spawn(program, args, {env, detached: true,
+		stdio: ['ignore', output, output, ...(said ? ['pipe'] : [])]});
+	fs.closeSync(output);
+	if (!said) return {child};
+	const line = await new Promise((resolve, reject) => {
+		let text = '';
+		child.stdio[3].on('data', (data) => {
+			text += data;
+			if (text.includes('\n')) resolve(text.split('\n')[0].trim());
+		});
+		child.on('error', reject);
+		child.on('exit', (status) => reject(new Error(`${program} ended (status ${status}) before it said where it is: see ${log}`)));
+	});
+	return {child, line};
+}
+
+// What Orca has said, from its debug file: [{at: milliseconds since the
+// epoch, text}].
+function utterances(file) {
+	if (!fs.existsSync(file)) return [];
+	const day = new Date();
+	return fs.readFileSync(file, 'utf8').split('\n').map((line) => line.match(/^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: '(.*)' ?\{'established'/))
+		.filter(Boolean).map(([, h, m, s, micro, text]) => ({
+			at: new Date(day.getFullYear(), day.getMonth(), day.getDate(), +h, +m, +s, Math.floor(+micro / 1000)).getTime(),
+			text: text.replace(/\\'/g, '\'').trim()}));
+}
+
+// The desktop, with the page at URL open in Firefox, once Orca has said
+// WAITFOR (the terminal's name, as the page gives it the focus): {key,
+// type, heard, spoken, close}.
+async function desktop(url, patience, waitFor) {
+	const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orca-'));
+	const logs = path.join(work, 'logs');
+	const runtime = path.join(work, 'runtime');
+	const home = path.join(work, 'home');
+	for (const folder of [logs, runtime, home]) fs.mkdirSync(folder, {mode: 0o700});
+	const locales = path.join(work, 'locales');
+	fs.mkdirSync(locales);
+	childProcess.execFileSync('localedef', ['-i', 'ro_RO', '-f', 'UTF-8', path.join(locales, 'ro_RO.UTF-8')]);
+	const debugFile = path.join(logs, 'orca-debug.log');
+	const groups = [];
+	const env = {...process.env, HOME: home, XDG_RUNTIME_DIR: runtime, LOCPATH: locales, LANG: 'ro_RO.UTF-8',
+		LANGUAGE: 'ro', GTK_MODULES: 'gail:atk-bridge', GNOME_ACCESSIBILITY: '1', MOZ_CRASHREPORTER_DISABLE: '1'};
+	const close = async () => {
+		// Orca starts speech-dispatcher, which leaves its process group and
+		// writes its id here.
+		const speech = path.join(runtime, 'speech-dispatcher', 'pid');
+		// A process group is signalled by its id, negated.
+		const ids = groups.map((child) => -child.pid).reverse();
+		if (fs.existsSync(speech)) {
+			for (const file of fs.readdirSync(speech)) ids.unshift(Number(fs.readFileSync(path.join(speech, file), 'utf8')));
+		}
+		for (const signal of ['SIGTERM', 'SIGKILL']) {
+			for (const id of ids) {
+				try {
+					process.kill(id, signal);
+				} catch (error) {}
+			}
+			await sleep(500);
+		}
+	};
+	try {
+		const x = await started('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1600x1000x24'], env,
+			path.join(logs, 'xvfb.log'), true);
+		groups.push(x.child);
+		env.DISPLAY = `:${x.line}`;
+		const bus = await started('dbus-daemon', ['--session', '--nofork', '--nosyslog', '--print-address=3'], env,
+			path.join(logs, 'dbus.log'), true);
+		groups.push(bus.child);
+		env.DBUS_SESSION_BUS_ADDRESS = bus.line;
+		groups.push((await started('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], env, path.join(logs, 'at-spi.log'))).child);
+		// Accessibility switched on, as a desktop's settings switch it on.
+		for (let k = 0; ; k++) {
+			const set = childProcess.spawnSync('dbus-send', ['--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+				'org.freedesktop.DBus.Properties.Set', 'string:org.a11y.Status', 'string:IsEnabled', 'variant:boolean:true'], {env});
+			if (set.status === 0) break;
+			if (k * 100 > patience) throw new Error(`accessibility was not switched on: ${set.stderr}`);
+			await sleep(100);
+		}
+		// PulseAudio, playing into a sink that goes nowhere: without a sound
+		// output speech-dispatcher stops after a few utterances.
+		const sound = path.join(runtime, 'pulse-native');
+		env.PULSE_SERVER = `unix:${sound}`;
+		groups.push((await started('pulseaudio', ['--daemonize=no', '--exit-idle-time=-1', '-n', '--disallow-exit',
+			'--load=module-null-sink sink_name=nowhere', `--load=module-native-protocol-unix socket=${sound} auth-anonymous=1`],
+			env, path.join(logs, 'pulse.log'))).child);
+		for (const begun = Date.now(); !fs.existsSync(sound); await sleep(50)) {
+			if (Date.now() - begun > patience) throw new Error('PulseAudio did not listen');
+		}
+		groups.push((await started('orca', ['--user-prefs', path.join(home, 'orca'), '--debug-file', debugFile], env,
+			path.join(logs, 'orca.log'))).child);
+		for (const started = Date.now(); !utterances(debugFile).length; await sleep(100)) {
+			if (Date.now() - started > patience) throw new Error('Orca said nothing');
+		}
+		const profile = path.join(work, 'firefox');
+		fs.mkdirSync(profile);
+		// No first-run pages, and the page allowed to read the clipboard.
+		fs.writeFileSync(path.join(profile, 'user.js'), [
+			'user_pref("browser.aboutwelcome.enabled", false);',
+			'user_pref("browser.startup.homepage_override.mstone", "ignore");',
+			'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
+			'user_pref("browser.shell.checkDefaultBrowser", false);',
+			'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
+			'user_pref("browser.download.dir", ' + JSON.stringify(path.join(work, 'downloads')) + ');',
+			'user_pref("browser.download.folderList", 2);',
+			''].join('\n'));
+		groups.push((await started('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, url], env,
+			path.join(logs, 'firefox.log'))).child);
+	} catch (error) {
+		await close();
+		throw error;
+	}
+	const xdotool = (...args) => childProcess.execFileSync('xdotool', args, {env});
+	const student = {
+		work,
+		// What Orca has said since the moment FROM (milliseconds since the
+		// epoch).
+		spoken: (from = 0) => utterances(debugFile).filter((utterance) => utterance.at >= from - 50),
+		// Waits, up to WAIT (the patience), for Orca to say, after FROM,
+		// something that WHAT (a string or a pattern) finds; gives that
+		// utterance and how long after FROM it came.
+		async heard(what, from, wait = patience) {
+			const finds = (text) => typeof what === 'string' ? text.includes(what) : what.test(text);
+			for (const begun = Date.now(); ; await sleep(50)) {
+				const found = student.spoken(from).find((utterance) => finds(utterance.text));
+				if (found) return {...found, after: found.at - from};
+				if (Date.now() - begun > wait) {
+					throw new Error(`Orca did not say ${what} in ${wait} ms; it said ${JSON.stringify(student.spoken(from).map((u) => u.text))}`);
+				}
+			}
+		},
+		// Keys as xdotool names them ('Return', 'ctrl+c', 'Tab'); gives when.
+		key(...keys) {
+			const at = Date.now();
+			xdotool('key', '--delay', '120', ...keys);
+			return at;
+		},
+		type(text) {
+			const at = Date.now();
+			xdotool('type', '--delay', '120', text);
+			return at;
+		},
+		close,
+	};
+	try {
+		await student.heard(waitFor, 0);
+	} catch (error) {
+		await close();
+		throw error;
+	}
+	return student;
+}
+
+module.exports = {desktop};
