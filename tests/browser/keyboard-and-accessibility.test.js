@@ -223,7 +223,8 @@ async function endsTold(browser, folderUrl) {
 	await firstPromptShown(browser);
 	let fresh;
 	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
-		fresh = await browser.evaluate(() => document.querySelector('.xterm-accessibility .live-region').textContent);
+		// The copy is made anew at a fresh run: for a moment there is none.
+		fresh = await browser.evaluate(() => (document.querySelector('.xterm-accessibility .live-region') || {textContent: ''}).textContent);
 		if (fresh.includes('Matricea')) break;
 	}
 	await type(browser, '2\n');

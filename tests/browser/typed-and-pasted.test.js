@@ -41,8 +41,9 @@ async function restartedAtOnce(browser, folderUrl, times) {
 		else await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
 		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
 			const rows = await screenLines(browser);
+			// The copy is made anew at a fresh run: for a moment there is none.
 			const state = await browser.evaluate((selector) => ({status: document.querySelector(selector).dataset.status,
-				copy: document.querySelector('.xterm-accessibility-tree').textContent}), terminal);
+				copy: (document.querySelector('.xterm-accessibility-tree') || {textContent: ''}).textContent}), terminal);
 			seen = {run: k + 1, rows, ...state};
 			if (state.status === '0' && JSON.stringify(rows) === JSON.stringify(expected) && state.copy.includes(sum + '5')) {
 				drawn++;
