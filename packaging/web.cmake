@@ -65,15 +65,15 @@ set(join_scripts ${CMAKE_CURRENT_SOURCE_DIR}/web/join-scripts.js)
 set(page_scripts ${modules}/@xterm/xterm/lib/xterm.js ${modules}/@xterm/addon-fit/lib/addon-fit.js
   ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>)
 # The page's own files, by concern; the last starts them.
-set(page_files_own terminal-and-keys text-size-and-themes clipboard matrix runs files-and-saving
+set(page_sources terminal-and-keys text-size-and-themes clipboard matrix runs files-and-saving
   install-and-updates start)
-list(TRANSFORM page_files_own PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/page/)
-list(TRANSFORM page_files_own APPEND .js)
+list(TRANSFORM page_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/page/)
+list(TRANSFORM page_sources APPEND .js)
 add_custom_command(OUTPUT suma-diagonala-page.js
-  COMMAND ${NODE} ${join_scripts} suma-diagonala-page.js suma-diagonala.wasm ${page_scripts} -- ${page_files_own}
+  COMMAND ${NODE} ${join_scripts} suma-diagonala-page.js suma-diagonala.wasm ${page_scripts} -- ${page_sources}
   # npm's files are known to make only through npm ci's own output, which
   # a parallel build would otherwise not wait for.
-  DEPENDS suma-diagonala ${join_scripts} ${page_files_own} ${modules}/.package-lock.json)
+  DEPENDS suma-diagonala ${join_scripts} ${page_sources} ${modules}/.package-lock.json)
 list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala-page.js)
 foreach(file index.html manifest.webmanifest)
   configure_file(web/${file} ${file} COPYONLY)

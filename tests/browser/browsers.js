@@ -156,8 +156,9 @@ module.exports = (engine, program, patience) => {
 	// the server. The clipboard is a display's, so two browsers side by side
 	// on one display would copy and paste into each other's.
 	async function display() {
+		// Its lines on the displays it tries and finds taken say nothing of use.
 		const server = childProcess.spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '2048x1152x24'],
-			{stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+			{stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
 		const number = await new Promise((resolve, reject) => {
 			let said = '';
 			server.stdio[3].on('data', (data) => {

@@ -6,13 +6,12 @@
 'use strict';
 
 const {test} = require('node:test');
-const {engine, can, folderUrl} = require('./context');
+const {engine, patience, can, folderUrl} = require('./context');
 const {terminal, until, sleep, linesOf, programState, programDoes, expectScreen} = require('./screen');
 const {type, softKeyboards} = require('./person');
 const {order, sum} = require('./texts');
 const {dialogueRow} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
-const {patience} = require('./context');
 
 // A tablet's keyboard: a tap gives the terminal the focus, then each kind
 // of soft keyboard types one dialogue.
