@@ -223,6 +223,11 @@ module.exports = (engine, program, patience) => {
 		evaluate(fn, ...args) {
 			return this.command('POST', `${this.session}/execute/sync`, {script: `return (${fn}).apply(null, arguments);`, args});
 		}
+		// The browser's window, of a size: its page is what the window's
+		// frame leaves.
+		async window(width, height) {
+			await this.command('POST', `${this.session}/window/rect`, {width, height});
+		}
 		// WebKit decides for itself whether the page may read the clipboard,
 		// and is not slowed.
 		async clipboardReading() {}

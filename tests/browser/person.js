@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {patience} = require('./context');
-const {terminal, sleep, until, wholeScreen, separatorOf, linesOf, runEnded, programDoes, stillFor, compare} = require('./screen');
+const {terminal, sleep, until, wholeScreen, separatorOf, linesOf, columnsOf, runEnded, programDoes, stillFor, compare} = require('./screen');
 const {canonical} = require('./matrix-shown');
 const {order} = require('./texts');
 
@@ -276,12 +276,34 @@ const actions = {
 		if (step.soft.endsWith('\n')) await browser.press('Enter');
 		return programDoes.takes;
 	},
+	// The text made larger or smaller by the page's "A+" and "A−", or the
+	// window made another width, as a person drags its edge or turns a
+	// tablet: each where the terminal then has another number of columns.
+	async textSize(browser, step) {
+		const columns = await columnsOf(browser);
+		await browser.click(step.textSize === 'A+' ? '#larger' : '#smaller');
+		await columnsChangeFrom(browser, columns);
+		return programDoes.stays;
+	},
+	async window(browser, step) {
+		const columns = await columnsOf(browser);
+		await browser.window(...step.window);
+		await columnsChangeFrom(browser, columns);
+		return programDoes.stays;
+	},
 	// Keys pressed as they are, Ctrl+C with nothing selected among them.
 	async pressed(browser, step) {
 		await chord(browser, step.keys);
 		return step.takes === false ? programDoes.stays : programDoes.takes;
 	},
 };
+
+// Waits until the terminal has other than COLUMNS columns.
+async function columnsChangeFrom(browser, columns) {
+	for (const started = Date.now(); await columnsOf(browser) === columns; await sleep(20)) {
+		if (Date.now() - started > patience) throw new Error(`the terminal kept its ${columns} columns`);
+	}
+}
 
 // A file as the program's input, as `suma-diagonala < date.in` at a
 // console: dropped on the page, as a person drops it from a file manager,

@@ -31,14 +31,16 @@ function wholeScreen(browser) {
 }
 
 // Where the page's line between two runs is on a screen, the rows it
-// takes, wrapped or not: from the last row that starts it to the first
-// that ends it; null where the screen shows none.
+// takes, wrapped or not: from the last row that starts it to the row where
+// it ends, which may hold no more than the last of its "──"; null where the
+// screen shows none.
 function separatorOf(lines) {
 	const first = lines.findLastIndex((line) => line.startsWith('── '));
 	if (first === -1) return null;
 	let last = first;
-	while (last < lines.length - 1 && !lines[last].endsWith('──')) last++;
-	return {first, last, text: lines.slice(first, last + 1).join('')};
+	let text = lines[first];
+	while (last < lines.length - 1 && !text.endsWith('──')) text += lines[++last];
+	return {first, last, text};
 }
 
 // The screen of the current run: what lies below the line that the page

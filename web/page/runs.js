@@ -84,13 +84,9 @@ function separate(current, input) {
   var said = ended.hidden ? stopped : endedText.textContent;
   var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
   var from = input ? '\x1b[3m── Intrarea programului: fișierul „' + input.name + '” ──\x1b[23m\r\n' : '';
-  // A screen reader has heard how the run ended: the line is written with
-  // the screen readers' copy away, so that it is not heard again, glued
-  // before the fresh run's first prompt.
-  terminal.options.screenReaderMode = false;
-  terminal.write(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
-    terminal.options.screenReaderMode = true;
-    nameTheScreen();
+  // A screen reader has heard how the run ended: the line is not heard
+  // again, glued before the fresh run's first prompt.
+  drawUnheard(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
     if (!current()) return;
     if (runStart) runStart.dispose();
     runStart = terminal.registerMarker(0);
@@ -131,7 +127,7 @@ function run(input) {
   pty.slave.ioctl('TCSETS', {iflag: termios.iflag & ~Flags.IXON, oflag: termios.oflag, cflag: termios.cflag,
     lflag: termios.lflag, cc: characters});
   terminal.options.disableStdin = Boolean(input);
-  terminal.loadAddon(master);
+  master.activate(terminalForARun());
   // The last of what the run has written to the terminal, and whether it
   // has ended well.
   var written = '';

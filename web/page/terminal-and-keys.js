@@ -35,7 +35,7 @@ function startTerminal() {
   nameTheScreen();
   // The terminal fills what the page leaves it, whatever the window, and
   // whether or not the end of a run is shown below it.
-  new ResizeObserver(function () { fit.fit(); }).observe(screen);
+  new ResizeObserver(refit).observe(screen);
   // A soft keyboard that covers part of the page leaves a smaller visual
   // viewport; where the browser does not make the page smaller itself, the
   // page is fitted to what is left, so that the cursor's row stays above

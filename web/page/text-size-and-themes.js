@@ -85,8 +85,8 @@ function resizeText(by) {
   sizeAt = to;
   terminal.options.fontSize = textSizes[sizeAt];
   placeMatrix();
-  fit.fit();
-  terminal.scrollToBottom();
+  refit();
+  whenDrawn(function () { terminal.scrollToBottom(); });
   showSizeLimits();
   try {
     localStorage.setItem(sizeKept, String(textSizes[sizeAt]));

@@ -1,0 +1,60 @@
+// The screen as a terminal shows it when the line being typed wraps: "A+",
+// "A−" and the window made another width in the middle of that line, and
+// tabs pasted at several columns, up to a full row's end. Each row starts
+// in a narrow window (as narrow as WebKit's gets) at the smallest text,
+// where such lines wrap; the
+// screen is compared, at each step, to the dialogue wrapped at the width
+// the terminal has then.
+'use strict';
+
+const {order, sum, elementPrompts} = require('./texts');
+const {dialogue, dialogueRow} = require('./dialogue');
+const {dialogueRows} = require('./rows');
+
+const narrow = [460, 800];
+const hundreds = Array.from({length: 16}, (_, k) => String(100 * (k + 1)));
+
+const widthsAndTabsTable = [
+	// The prompts the program writes fill a row; the line typed after them
+	// wraps onto the next.
+	{name: '"A+" and "A−" in the middle of a wrapped line: it shows whole, and typing goes on after it', status: 130, steps: [
+		{typed: '', shown: order},
+		{typed: '10\n', shown: '10\na[1][1]='},
+		{typed: '1 2 3 4 5\n', shown: '1 2 3 4 5\n' + elementPrompts(10).slice(1, 6).join('')},
+		{typed: '1 2 3 4 5 6 7', takes: false, shown: '1 2 3 4 5 6 7'},
+		{textSize: 'A+', shown: ''},
+		{typed: ' 8', takes: false, shown: ' 8'},
+		{textSize: 'A+', shown: ''},
+		{typed: ' 9', takes: false, shown: ' 9'},
+		{textSize: 'A−', shown: ''},
+		{textSize: 'A−', shown: ''},
+		{typed: '\n', shown: '\n' + elementPrompts(10).slice(6, 15).join('')},
+		{pressed: 'Ctrl+C', keys: ['Control', 'c'], shown: '^C'}]},
+	// The line typed wraps by itself.
+	{name: 'the window made wider and narrower in the middle of a wrapped line: it shows whole', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '4\n', shown: '4\na[1][1]='},
+		{typed: hundreds.slice(0, 15).join(' '), takes: false, shown: hundreds.slice(0, 15).join(' ')},
+		{window: [800, 800], shown: ''},
+		{typed: ' 1600', takes: false, shown: ' 1600'},
+		{window: [600, 800], shown: ''},
+		{window: narrow, shown: ''},
+		{typed: '\n', shown: '\n' + elementPrompts(4).slice(1).join('') + sum + '3400'}]},
+	{name: 'tabs pasted at several columns, one where a row is full', status: 0, steps: [
+		{typed: '', shown: order},
+		{pasted: '\t3\n', keys: ['Control', 'v'], shown: '\t3\na[1][1]='},
+		{pasted: '1\t2\t3\t4\t5\t6\t7\t8\t9\n', keys: ['Control', 'v'],
+			shown: '1\t2\t3\t4\t5\t6\t7\t8\t9\n' + elementPrompts(3).slice(1).join('') + sum + '15'}]},
+];
+
+// Each in the narrow window and at the smallest text, whatever the row
+// before left.
+const narrowAndSmall = (row) => ({...dialogueRow(row), run: async (browser) => {
+	await browser.window(...narrow);
+	for (let k = 0; k < 10 && await browser.evaluate(() => document.getElementById('smaller').getAttribute('aria-disabled') !== 'true'); k++) {
+		await browser.click('#smaller');
+	}
+	return dialogue(browser, row);
+}});
+
+dialogueRows(() => widthsAndTabsTable.map(narrowAndSmall));
