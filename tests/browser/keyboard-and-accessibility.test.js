@@ -137,11 +137,14 @@ async function screenReader(browser, folderUrl) {
 	// The matrix of order 2, a table that a screen reader walks cell by
 	// cell, by its headers.
 	const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-	// Its cells' words: the corner's and the four elements', of which the
-	// diagonal's two say where they are.
+	// Its cells' words: the corner's and the four elements', each named as
+	// a student names it, of which the diagonal's two say where they are,
+	// with no brackets for a screen reader to read out (the tree trims each
+	// piece of text); and its rows' and columns' numbers, the elements' own.
 	const cells = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'cell')
-		.map((node) => textOf(byId, node).trim());
-	const diagonal = '(pe diagonala principală)';
+		.map((node) => textOf(byId, node).replace(/\s+/g, ' ').trim());
+	const indexes = await browser.evaluate(() => [...document.querySelectorAll('#matrix td[aria-colindex]')]
+		.map((cell) => `${cell.parentNode.getAttribute('aria-rowindex')},${cell.getAttribute('aria-colindex')}`));
 	const same = (one, other) => JSON.stringify(one) === JSON.stringify(other);
 	return [
 		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
@@ -150,7 +153,9 @@ async function screenReader(browser, folderUrl) {
 		['the matrix is a table named by its caption', names('table').includes('Matricea de ordin 2'), names('table')],
 		['its columns have headers', same(names('columnheader'), ['coloana 1', 'coloana 2']), names('columnheader')],
 		['its rows have headers', same(names('rowheader'), ['rândul 1', 'rândul 2']), names('rowheader')],
-		['its diagonal\'s cells say so', cells.length === 5 && same(cells.filter(Boolean), [diagonal, diagonal]), cells],
+		['its cells name their elements, and the diagonal\'s say so, without brackets',
+			same([...cells].sort(), ['', 'a 1 1,pe diagonala principală', 'a 1 2,', 'a 2 1,', 'a 2 2,pe diagonala principală']), cells],
+		['its rows\' and columns\' numbers are the elements\'', same(indexes, ['1,1', '1,2', '2,1', '2,2']), indexes],
 	];
 }
 
@@ -196,14 +201,14 @@ async function accessibility(browser) {
 }
 
 // What a screen reader is told when a run ends, by the page's live region
-// (role "status"), once and when it ends: the closing line, and for a
+// (assertive, as the terminal's is), once and when it ends: the closing line, and for a
 // good run its sum; and at a fresh run, the terminal's live region holds
 // its first prompt alone, not the line above it that says how the earlier
 // run ended, which was told at its end.
 async function endsTold(browser, folderUrl) {
 	const told = () => browser.evaluate(() => {
 		const region = document.getElementById('announced');
-		return {role: region.getAttribute('role'), text: region.textContent};
+		return {live: region.getAttribute('aria-live'), text: region.textContent};
 	});
 	const toldAs = async (text) => {
 		let seen;
@@ -233,8 +238,8 @@ async function endsTold(browser, folderUrl) {
 	await runEnded(browser);
 	const interrupted = await toldAs('Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).');
 	return [
-		['the end of a good run is told, with its sum, in a region of role "status"',
-			good.role === 'status' && good.text === 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.', good],
+		['the end of a good run is told, with its sum, in an assertive live region',
+			good.live === 'assertive' && good.text === 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.', good],
 		['at a fresh run the terminal\'s live region holds its first prompt, not how the earlier run ended',
 			fresh.includes('Matricea patratica de ordin') && !fresh.includes('──') && !fresh.includes('Programul'), fresh],
 		['an interruption by Ctrl+C is told when it comes', interrupted.text === 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).', interrupted],

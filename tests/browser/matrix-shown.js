@@ -10,7 +10,8 @@ const {sleep} = require('./screen');
 // is marked as left unfinished; the words for an order of 0 or less; the
 // terms line. The diagonal must be marked, and only the diagonal: in the
 // accessibility tree by the words of its cells, and to the eye by a
-// double border, which no colour or its absence takes away.
+// double border, which no colour or its absence takes away. Each cell's
+// words name its element first, as a screen reader hears it ("a 1 2, ").
 function matrixShown(browser) {
 	return browser.evaluate(() => {
 		const shownText = (id) => {
@@ -22,17 +23,21 @@ function matrixShown(browser) {
 		if (table.hidden) return shown;
 		const rows = [...table.tBodies[0].rows];
 		const wrongDiagonal = [];
+		const misnamed = [];
 		rows.forEach((row, r) => [...row.cells].slice(1).forEach((cell, c) => {
-			const said = cell.textContent.slice(cell.firstChild.textContent.length);
-			const onDiagonal = said === ' (pe diagonala principală)' && getComputedStyle(cell).borderTopStyle === 'double';
+			const [name, , ...after] = cell.children;
+			const said = after.map((words) => words.textContent).join('');
+			const onDiagonal = said === ' pe diagonala principală' && getComputedStyle(cell).borderTopStyle === 'double';
 			const plain = said === '' && getComputedStyle(cell).borderTopStyle !== 'double';
 			if (r === c ? !onDiagonal : !plain) wrongDiagonal.push(`${r + 1},${c + 1}`);
+			if (name.textContent !== `a ${r + 1} ${c + 1}, `) misnamed.push(`${r + 1},${c + 1}: ${name.textContent}`);
 		}));
 		if (wrongDiagonal.length > 0) shown.wrongDiagonal = wrongDiagonal;
+		if (misnamed.length > 0) shown.misnamed = misnamed;
 		const asked = table.querySelector('td[aria-current="true"]');
 		shown.table = {
 			caption: table.caption.textContent,
-			cells: rows.map((row) => [...row.cells].slice(1).map((cell) => cell.firstChild.textContent)),
+			cells: rows.map((row) => [...row.cells].slice(1).map((cell) => cell.children[1].textContent)),
 			asked: asked ? `${asked.parentNode.rowIndex},${asked.cellIndex}` : null,
 			left: table.classList.contains('interrupted') && !document.getElementById('matrix-state').hidden,
 		};

@@ -44,6 +44,18 @@ function keepEarlierMatrix() {
   matrixEarlier.hidden = false;
 }
 
+// A header, its number in sight; a screen reader hears its words
+// ("coloana 2"), and a cell's own words name its element as the prompts
+// do, without the brackets that a screen reader reads out ("a 1 2"), and
+// the diagonal's. Orca's row and column numbers are the element's, not
+// the table's, which counts its headers too.
+function header(word, number, attributes) {
+  var made = element('th', null, attributes);
+  made.appendChild(element('span', String(number), {'aria-hidden': 'true'}));
+  made.appendChild(element('span', word + ' ' + number, {'class': 'visually-hidden'}));
+  return made;
+}
+
 function drawMatrix(order) {
   matrix = {order: order, cells: [], diagonal: [], asked: null};
   matrixHint.hidden = true;
@@ -58,22 +70,22 @@ function drawMatrix(order) {
   var head = element('tr');
   head.appendChild(element('td'));
   for (var column = 1; column <= order; column++) {
-    head.appendChild(element('th', String(column), {scope: 'col', 'aria-label': 'coloana ' + column}));
+    head.appendChild(header('coloana', column, {scope: 'col', 'aria-colindex': column}));
   }
   matrixTable.appendChild(element('thead')).appendChild(head);
   var body = matrixTable.appendChild(element('tbody'));
   for (var row = 1; row <= order; row++) {
-    var line = body.appendChild(element('tr'));
-    line.appendChild(element('th', String(row), {scope: 'row', 'aria-label': 'rândul ' + row}));
+    var line = body.appendChild(element('tr', null, {'aria-rowindex': row}));
+    line.appendChild(header('rândul', row, {scope: 'row'}));
     var cells = [];
     for (column = 1; column <= order; column++) {
-      var cell = line.appendChild(element('td'));
-      cell.appendChild(element('span'));
+      var cell = line.appendChild(element('td', null, {'aria-colindex': column}));
+      cell.appendChild(element('span', 'a ' + row + ' ' + column + ', ', {'class': 'visually-hidden'}));
+      cells.push(cell.appendChild(element('span')));
       if (row === column) {
         cell.className = 'diagonal';
-        cell.appendChild(element('span', ' (pe diagonala principală)', {'class': 'visually-hidden'}));
+        cell.appendChild(element('span', ' pe diagonala principală', {'class': 'visually-hidden'}));
       }
-      cells.push(cell);
     }
     matrix.cells.push(cells);
   }
@@ -85,12 +97,12 @@ function drawMatrix(order) {
 function ask(count) {
   if (matrix.asked) matrix.asked.removeAttribute('aria-current');
   var order = matrix.order;
-  matrix.asked = count < order * order ? matrix.cells[Math.floor(count / order)][count % order] : null;
+  matrix.asked = count < order * order ? matrix.cells[Math.floor(count / order)][count % order].parentNode : null;
   if (matrix.asked) matrix.asked.setAttribute('aria-current', 'true');
 }
 
 function fillMatrix(row, column, value) {
-  matrix.cells[row][column].firstChild.textContent = String(value);
+  matrix.cells[row][column].textContent = String(value);
   if (row === column) matrix.diagonal[row] = value;
   ask(row * matrix.order + column + 1);
 }

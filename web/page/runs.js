@@ -10,6 +10,10 @@ var result = null;
 var sum = null;
 var announced = null;
 
+// What a screen reader is told of the page when it opens.
+var aboutThePage = 'Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice, apoi ' +
+  'fiecare element, și scrie suma de pe diagonala principală. Ajutorul este deasupra, la „Ce face programul”.';
+
 // Tells a screen reader TEXT, once: a live region's own words, not the
 // terminal's.
 function announce(text) {
@@ -107,9 +111,9 @@ function run(input) {
   master = pty.master;
   stoppedByButton = false;
   var current = function () { return master === pty.master; };
-  // Each ending is told anew, even in the same words as the last.
-  announce('');
   if (earlier) {
+    // Each ending is told anew, even in the same words as the last.
+    announce('');
     earlier.dispose();
     separate(current, input);
   }
@@ -219,6 +223,16 @@ function startRuns() {
   });
   document.getElementById('again').addEventListener('click', function () { run(null); });
   run(null);
+  // What the page is and where its help is, told once, when the page has
+  // loaded: a screen reader begins to read it then, and would not hear
+  // what came before.
+  var tellWhatThePageIs = function () {
+    setTimeout(function () {
+      if (announced.textContent === '') announce(aboutThePage);
+    }, 0);
+  };
+  if (document.readyState === 'complete') tellWhatThePageIs();
+  else window.addEventListener('load', tellWhatThePageIs);
 }
 
 if (typeof module === 'object') module.exports = {closingLine: closingLine, sumIn: sumIn};
