@@ -108,8 +108,10 @@ async function desktop(url, patience, waitFor) {
 		for (const begun = Date.now(); !fs.existsSync(sound); await sleep(50)) {
 			if (Date.now() - begun > patience) throw new Error('PulseAudio did not listen');
 		}
-		groups.push((await started('orca', ['--user-prefs', path.join(home, 'orca'), '--debug-file', debugFile], env,
-			path.join(logs, 'orca.log'))).child);
+		// Orca writes its debug file a block at a time, but a line at a time
+		// to a terminal: it is given one by script, whose output is the file.
+		groups.push((await started('script', ['--quiet', '--flush', '--return', '--command',
+			`exec orca --user-prefs '${path.join(home, 'orca')}' --debug-file /dev/stdout`, '/dev/null'], env, debugFile)).child);
 		for (const started = Date.now(); !utterances(debugFile).length; await sleep(100)) {
 			if (Date.now() - started > patience) throw new Error('Orca said nothing');
 		}

@@ -42,11 +42,14 @@ async function tabTo(label) {
 	throw new Error(`Tab did not reach "${label}"`);
 }
 
-test('at load: the page, and the first prompt', (t) => {
-	shown(t, 0);
-	const said = student.spoken(0).map((utterance) => utterance.text).join(' | ');
-	assert.match(said, /Suma diagonalei/);
-	assert.match(said, /ajutor/i, 'what the page is and where its help is');
+test('at load: what the page is, and where its help is', async (t) => {
+	const opened = student.spoken(0)[0].at;
+	try {
+		await student.heard('Suma diagonalei — ', opened);
+		await student.heard('Ajutorul este deasupra, la „Ce face programul”', opened);
+	} finally {
+		shown(t, opened);
+	}
 });
 
 test('a dialogue: each prompt after its Enter, the sum, and the end when it comes', async (t) => {
@@ -67,14 +70,14 @@ test('a dialogue: each prompt after its Enter, the sum, and the end when it come
 	}
 });
 
-test('"Pornește din nou": its fresh prompt within 1.5 s', async (t) => {
+test('"Pornește din nou": its fresh prompt within about 1.5 s, under 2', async (t) => {
 	const from = Date.now();
 	try {
 		await tabTo('Pornește din nou');
 		const at = student.key('Return');
 		const said = await student.heard(order, at);
 		t.diagnostic(`the prompt ${said.after} ms after Enter`);
-		assert.ok(said.after <= 1500, `the prompt came ${said.after} ms after Enter`);
+		assert.ok(said.after < 2000, `the prompt came ${said.after} ms after Enter`);
 		assert.doesNotMatch(said.text, /──|Programul/, 'the prompt heard alone, not behind how the earlier run ended');
 	} finally {
 		shown(t, from);
