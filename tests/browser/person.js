@@ -248,7 +248,7 @@ const actions = {
 			const table = document.querySelector('#matrix-earlier table');
 			return table && !document.getElementById('matrix-earlier').hidden && {
 				caption: table.caption.textContent,
-				cells: [...table.tBodies[0].rows].map((row) => [...row.cells].slice(1).map((cell) => cell.firstChild.textContent)),
+				cells: [...table.tBodies[0].rows].map((row) => [...row.cells].slice(1).map((cell) => cell.children[1].textContent)),
 				left: table.classList.contains('interrupted'),
 				asked: table.querySelector('[aria-current]') !== null,
 			};
