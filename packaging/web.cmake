@@ -65,8 +65,8 @@ set(join_scripts ${CMAKE_CURRENT_SOURCE_DIR}/web/join-scripts.js)
 set(page_scripts ${modules}/@xterm/xterm/lib/xterm.js ${modules}/@xterm/addon-fit/lib/addon-fit.js
   ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>)
 # The page's own files, by concern; the last starts them.
-set(page_sources terminal-and-keys drawing text-size-and-themes clipboard matrix runs files-and-saving
-  install-and-updates start)
+set(page_sources telling terminal-and-keys drawing text-size-and-themes clipboard matrix runs
+  files-and-saving install-and-updates start)
 list(TRANSFORM page_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/page/)
 list(TRANSFORM page_sources APPEND .js)
 add_custom_command(OUTPUT suma-diagonala-page.js

@@ -135,27 +135,31 @@ async function screenReader(browser, folderUrl) {
 	const names = (role) => nodes.filter((node) => !node.ignored && node.role && node.role.value === role)
 		.map((node) => node.name && node.name.value);
 	// The matrix of order 2, a table that a screen reader walks cell by
-	// cell, by its headers.
+	// cell: its rows and columns are the elements' alone, the headers
+	// being for the eye, so that a screen reader's row and column numbers
+	// are the element's; each cell named as a student names its element,
+	// the diagonal's saying where they are, with no brackets for a screen
+	// reader to read out (the tree trims each piece of text).
 	const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-	// Its cells' words: the corner's and the four elements', each named as
-	// a student names it, of which the diagonal's two say where they are,
-	// with no brackets for a screen reader to read out (the tree trims each
-	// piece of text); and its rows' and columns' numbers, the elements' own.
-	const cells = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'cell')
-		.map((node) => textOf(byId, node).replace(/\s+/g, ' ').trim());
-	const indexes = await browser.evaluate(() => [...document.querySelectorAll('#matrix td[aria-colindex]')]
-		.map((cell) => `${cell.parentNode.getAttribute('aria-rowindex')},${cell.getAttribute('aria-colindex')}`));
+	const within = (node, role) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean)
+		.flatMap((child) => !child.ignored && child.role && child.role.value === role ? [child] : within(child, role));
+	const table = nodes.find((node) => !node.ignored && node.role && node.role.value === 'table');
+	const grid = table && within(table, 'row').map((row) => within(row, 'cell')
+		.map((cell) => textOf(byId, cell).replace(/\s+/g, ' ').trim()));
 	const same = (one, other) => JSON.stringify(one) === JSON.stringify(other);
+	const statuses = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'status')
+		.map((node) => textOf(byId, node));
 	return [
 		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
 		['the screen is named "Ecranul programului"', names('list').includes('Ecranul programului'), names('list')],
 		['the new prompt a[1][1]= reaches the live region', live.some((text) => text.includes('a[1][1]=')), live],
+		// A live region that comes into the tree with its words is not heard.
+		['the line of messages is there while empty, where a screen reader listens for it', statuses.length === 1, statuses],
 		['the matrix is a table named by its caption', names('table').includes('Matricea de ordin 2'), names('table')],
-		['its columns have headers', same(names('columnheader'), ['coloana 1', 'coloana 2']), names('columnheader')],
-		['its rows have headers', same(names('rowheader'), ['rândul 1', 'rândul 2']), names('rowheader')],
-		['its cells name their elements, and the diagonal\'s say so, without brackets',
-			same([...cells].sort(), ['', 'a 1 1,pe diagonala principală', 'a 1 2,', 'a 2 1,', 'a 2 2,pe diagonala principală']), cells],
-		['its rows\' and columns\' numbers are the elements\'', same(indexes, ['1,1', '1,2', '2,1', '2,2']), indexes],
+		['its headers are for the eye alone', names('columnheader').length + names('rowheader').length === 0,
+			[...names('columnheader'), ...names('rowheader')]],
+		['its rows and columns are the elements\', each cell named as a student names it, the diagonal\'s saying so',
+			same(grid, [['a 1 1, pe diagonala principală,', 'a 1 2,'], ['a 2 1,', 'a 2 2, pe diagonala principală,']]), grid],
 	];
 }
 

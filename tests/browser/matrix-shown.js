@@ -11,7 +11,8 @@ const {sleep} = require('./screen');
 // terms line. The diagonal must be marked, and only the diagonal: in the
 // accessibility tree by the words of its cells, and to the eye by a
 // double border, which no colour or its absence takes away. Each cell's
-// words name its element first, as a screen reader hears it ("a 1 2, ").
+// words, before its value, name its element as a screen reader hears it
+// ("a 1 2, "), and the diagonal's say so.
 function matrixShown(browser) {
 	return browser.evaluate(() => {
 		const shownText = (id) => {
@@ -25,12 +26,12 @@ function matrixShown(browser) {
 		const wrongDiagonal = [];
 		const misnamed = [];
 		rows.forEach((row, r) => [...row.cells].slice(1).forEach((cell, c) => {
-			const [name, , ...after] = cell.children;
-			const said = after.map((words) => words.textContent).join('');
-			const onDiagonal = said === ' pe diagonala principală' && getComputedStyle(cell).borderTopStyle === 'double';
-			const plain = said === '' && getComputedStyle(cell).borderTopStyle !== 'double';
-			if (r === c ? !onDiagonal : !plain) wrongDiagonal.push(`${r + 1},${c + 1}`);
-			if (name.textContent !== `a ${r + 1} ${c + 1}, `) misnamed.push(`${r + 1},${c + 1}: ${name.textContent}`);
+			const words = cell.children[0].textContent;
+			const saysDiagonal = words.includes('pe diagonala principală');
+			const double = getComputedStyle(cell).borderTopStyle === 'double';
+			if (r === c ? !(saysDiagonal && double) : saysDiagonal || double) wrongDiagonal.push(`${r + 1},${c + 1}`);
+			const named = `a ${r + 1} ${c + 1}, ${r === c ? 'pe diagonala principală, ' : ''}`;
+			if (words !== named) misnamed.push(`${r + 1},${c + 1}: ${words}`);
 		}));
 		if (wrongDiagonal.length > 0) shown.wrongDiagonal = wrongDiagonal;
 		if (misnamed.length > 0) shown.misnamed = misnamed;

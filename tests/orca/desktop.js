@@ -163,6 +163,30 @@ async function desktop(url, patience, waitFor) {
 			xdotool('type', '--delay', '120', text);
 			return at;
 		},
+		// Puts TEXT on the desktop's clipboard, as a copy elsewhere does,
+		// until the function it gives is called: xclip holds it meanwhile.
+		// A path pasted whole, unlike one typed, leaves a file chooser's
+		// completion no moment to change it.
+		async clipboard(text) {
+			const holder = childProcess.spawn('xclip', ['-selection', 'clipboard', '-quiet'],
+				{env, detached: true, stdio: ['pipe', 'ignore', 'pipe']});
+			groups.push(holder);
+			await new Promise((resolve, reject) => {
+				let said = '';
+				holder.stderr.on('data', (data) => {
+					said += data;
+					if (said.includes('Waiting for selection request')) resolve();
+				});
+				holder.on('error', reject);
+				holder.on('exit', (status) => reject(new Error(`xclip ended (status ${status}) before it held the text: ${said}`)));
+				holder.stdin.end(text);
+			});
+			return () => {
+				try {
+					process.kill(-holder.pid, 'SIGTERM');
+				} catch (error) {}
+			};
+		},
 		close,
 	};
 	try {

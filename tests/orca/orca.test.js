@@ -7,6 +7,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {test, before, after} = require('node:test');
@@ -31,15 +32,39 @@ function shown(t, from) {
 	for (const {at, text} of student.spoken(from)) t.diagnostic(`${((at - from) / 1000).toFixed(1)} s: ${text}`);
 }
 
-// Tab, as a student does, until Orca names LABEL; gives when the last Tab
-// was pressed.
-async function tabTo(label) {
+// Tab (or KEY, Shift+Tab), as a student does, until Orca names LABEL;
+// gives when the last one was pressed. Each stop is named as a button or
+// a field.
+async function tabTo(label, key = 'Tab') {
+	let last = 0;
 	for (let k = 0; k < 12; k++) {
-		const at = student.key('Tab');
-		const said = await student.heard(label, at, 3000).catch(() => null);
-		if (said) return at;
+		const at = student.key(key);
+		// Not the stop before, said a moment before the key.
+		const said = await student.heard(/buton|intrare/, Math.max(at, last + 51));
+		if (said.text.includes(label)) return at;
+		last = said.at;
 	}
 	throw new Error(`Tab did not reach "${label}"`);
+}
+
+// Orca's browse mode (Insert+A switches between it and focus mode), where
+// a student reads the page line by line and walks a table.
+async function browseMode() {
+	for (let k = 0; k < 2; k++) {
+		if ((await student.heard(/Mod navigare|Modul focus/, student.key('Insert+a'))).text.includes('navigare')) return;
+	}
+	throw new Error('Orca did not go into browse mode');
+}
+
+// What Orca said after FROM, joined, without the keys it echoes.
+function saidSince(from) {
+	return student.spoken(from).map((utterance) => utterance.text)
+		.filter((text) => !/^(alt|shift|control) stânga$|^(tab|return|escape)$/.test(text)).join(' ');
+}
+
+// How many times Orca said WORDS after FROM.
+function times(words, from) {
+	return student.spoken(from).filter((utterance) => utterance.text.includes(words)).length;
 }
 
 test('at load: what the page is, and where its help is', async (t) => {
@@ -65,6 +90,24 @@ test('a dialogue: each prompt after its Enter, the sum, and the end when it come
 		await student.heard('Programul s-a încheiat cu succes (cod de ieșire 0)', from);
 		await student.heard(/Suma pe diagonala principală: 8|= 8/, from);
 		assert.ok(Date.now() - last < patience);
+	} finally {
+		shown(t, from);
+	}
+});
+
+test('the dialogue read back line by line, in browse mode, without "clicabil" after each', async (t) => {
+	const from = Date.now();
+	try {
+		await browseMode();
+		const lines = [];
+		for (let k = 0; k < 8 && !lines.some((line) => line.includes(order)); k++) {
+			const at = student.key('Up');
+			lines.push((await student.heard(/./, at)).text);
+		}
+		assert.ok(lines.some((line) => line.includes('a[1][1]=5 1')), 'the lines typed heard');
+		assert.ok(lines.some((line) => line.includes(order)), 'the first line heard');
+		assert.doesNotMatch(saidSince(from), /clicabil/);
+		await tabTo('Intrarea programului');
 	} finally {
 		shown(t, from);
 	}
@@ -115,6 +158,88 @@ test('"Oprește": the end, when it comes', async (t) => {
 		await student.heard('a[1][1]=', student.key('Return'));
 		await tabTo('Oprește');
 		await student.heard('Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130)', student.key('Return'));
+	} finally {
+		shown(t, from);
+	}
+});
+
+test('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (t) => {
+	const from = Date.now();
+	try {
+		await tabTo('Pornește din nou');
+		await student.heard(order, student.key('Return'));
+		for (const [line, prompt] of [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]]) {
+			student.type(line);
+			await student.heard(prompt, student.key('Return'));
+		}
+		await tabTo('Matricea');
+		// Browse mode, where a table is walked cell by cell.
+		await browseMode();
+		const table = student.key('t');
+		await student.heard('tabel cu 2 rânduri 2 coloane', table);
+		await student.heard('Matricea de ordin 2', table);
+		const cells = [
+			['alt+shift+Right', 'a 1 2, 1. Rândul 1, coloana 2.'],
+			['alt+shift+Down', 'a 2 2, pe diagonala principală, 3. Rândul 2, coloana 2.'],
+			['alt+shift+Left', 'a 2 1, 7. Rândul 2, coloana 1.'],
+			['alt+shift+Up', 'a 1 1, pe diagonala principală, 5. Rândul 1, coloana 1.'],
+		];
+		for (const [key, words] of cells) {
+			const at = student.key(key);
+			await student.heard(/Rândul \d, coloana \d/, at);
+			assert.equal(saidSince(at), words);
+		}
+		// Back to the terminal, for the rows after.
+		await tabTo('Intrarea programului', 'shift+Tab');
+	} finally {
+		shown(t, from);
+	}
+});
+
+test('a file given: how its run ended, heard once, as the page has the focus back', async (t) => {
+	const from = Date.now();
+	const file = path.join(student.work, 'date.in');
+	fs.writeFileSync(file, '2\n5 1\n7 3\n');
+	try {
+		await tabTo('Deschide un fișier');
+		await student.heard(/Fișiere|selector de fișiere/, student.key('Return'));
+		await student.heard('Locație', student.key('ctrl+l'));
+		const letGo = await student.clipboard(file);
+		try {
+			await student.heard('lipit', student.key('ctrl+v'));
+		} finally {
+			letGo();
+		}
+		const chosen = student.key('Return');
+		const ending = 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.';
+		const told = await student.heard(ending, chosen);
+		await student.heard(sum, chosen);
+		assert.ok(student.spoken(chosen).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
+			'heard with the terminal, as the focus comes back');
+		assert.equal(times(ending, chosen), 1);
+	} finally {
+		shown(t, from);
+	}
+});
+
+test('a run saved: the page\'s words on it heard once, as the page has the focus back from the browser\'s panel', async (t) => {
+	const from = Date.now();
+	try {
+		await tabTo('Salvează');
+		// Firefox's downloads panel takes the focus, and names the file
+		// first; it may cut off the page's words, begun before it.
+		await student.heard(/^date\.out /, student.key('Return'));
+		const back = student.key('Escape');
+		const words = 'Se descarcă fișierul „date.out”.';
+		const told = await student.heard(words, back);
+		assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
+			'heard with the terminal, as the focus comes back');
+		assert.equal(times(words, back), 1);
+		const saved = path.join(student.work, 'downloads', 'date.out');
+		for (const started = Date.now(); !fs.existsSync(saved); await new Promise((resolve) => setTimeout(resolve, 50))) {
+			assert.ok(Date.now() - started < patience, 'the file was not saved');
+		}
+		assert.match(fs.readFileSync(saved, 'utf8'), /Suma elementelor de pe diagonala principala este 8$/);
 	} finally {
 		shown(t, from);
 	}

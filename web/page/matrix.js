@@ -44,16 +44,14 @@ function keepEarlierMatrix() {
   matrixEarlier.hidden = false;
 }
 
-// A header, its number in sight; a screen reader hears its words
-// ("coloana 2"), and a cell's own words name its element as the prompts
-// do, without the brackets that a screen reader reads out ("a 1 2"), and
-// the diagonal's. Orca's row and column numbers are the element's, not
-// the table's, which counts its headers too.
-function header(word, number, attributes) {
-  var made = element('th', null, attributes);
-  made.appendChild(element('span', String(number), {'aria-hidden': 'true'}));
-  made.appendChild(element('span', word + ' ' + number, {'class': 'visually-hidden'}));
-  return made;
+// The headers are numbers for the eye. A screen reader's table is the
+// elements alone, so that its row and column numbers are the element's
+// (Orca's, and every other's): each cell's own words name its element as
+// the prompts do, without the brackets that a screen reader reads out
+// ("a 1 2"), and the diagonal's say so.
+function header(number, attributes) {
+  attributes['aria-hidden'] = 'true';
+  return element('th', String(number), attributes);
 }
 
 function drawMatrix(order) {
@@ -67,25 +65,24 @@ function drawMatrix(order) {
     return;
   }
   matrixTable.appendChild(element('caption', 'Matricea de ordin ' + order));
-  var head = element('tr');
+  var head = element('tr', null, {'aria-hidden': 'true'});
   head.appendChild(element('td'));
-  for (var column = 1; column <= order; column++) {
-    head.appendChild(header('coloana', column, {scope: 'col', 'aria-colindex': column}));
-  }
+  for (var column = 1; column <= order; column++) head.appendChild(header(column, {scope: 'col'}));
   matrixTable.appendChild(element('thead')).appendChild(head);
   var body = matrixTable.appendChild(element('tbody'));
   for (var row = 1; row <= order; row++) {
-    var line = body.appendChild(element('tr', null, {'aria-rowindex': row}));
-    line.appendChild(header('rândul', row, {scope: 'row'}));
+    var line = body.appendChild(element('tr'));
+    line.appendChild(header(row, {scope: 'row'}));
     var cells = [];
     for (column = 1; column <= order; column++) {
-      var cell = line.appendChild(element('td', null, {'aria-colindex': column}));
-      cell.appendChild(element('span', 'a ' + row + ' ' + column + ', ', {'class': 'visually-hidden'}));
+      var cell = line.appendChild(element('td'));
+      // Before the value: words after it may be read after the next
+      // cell's, on a line read whole. A comma, which a screen reader does
+      // not say, parts them.
+      var words = 'a ' + row + ' ' + column + (row === column ? ', pe diagonala principală' : '') + ', ';
+      cell.appendChild(element('span', words, {'class': 'visually-hidden'}));
       cells.push(cell.appendChild(element('span')));
-      if (row === column) {
-        cell.className = 'diagonal';
-        cell.appendChild(element('span', ' pe diagonala principală', {'class': 'visually-hidden'}));
-      }
+      if (row === column) cell.className = 'diagonal';
     }
     matrix.cells.push(cells);
   }

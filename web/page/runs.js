@@ -8,17 +8,10 @@ var paste = null;
 var starting = null;
 var result = null;
 var sum = null;
-var announced = null;
 
 // What a screen reader is told of the page when it opens.
 var aboutThePage = 'Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice, apoi ' +
   'fiecare element, și scrie suma de pe diagonala principală. Ajutorul este deasupra, la „Ce face programul”.';
-
-// Tells a screen reader TEXT, once: a live region's own words, not the
-// terminal's.
-function announce(text) {
-  announced.textContent = text;
-}
 
 // The closing line of a run that ended with STATUS: 130 is an
 // interruption, by "Oprește" (BYBUTTON) or else by Ctrl+C.
@@ -214,7 +207,6 @@ function startRuns() {
   starting = document.getElementById('starting');
   result = document.getElementById('result');
   sum = document.getElementById('sum');
-  announced = document.getElementById('announced');
   stop.addEventListener('click', function () {
     say('');
     stoppedByButton = true;

@@ -33,15 +33,12 @@
 // it and test its pure functions without a browser
 // (tests/without-browser/).
 
-// The page's screen, where the terminal is drawn, and its line of
-// messages.
+// The page's screen, where the terminal is drawn.
 var screen = null;
-var message = null;
-function say(text) { message.textContent = text; }
 
 function startPage() {
   screen = document.getElementById('terminal');
-  message = document.getElementById('message');
+  startTelling();
   startTerminal();
   startTextSize();
   startKeys();

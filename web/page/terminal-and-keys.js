@@ -115,8 +115,13 @@ function softInput(inputType, data) {
 
 function startKeys() {
   // A tap on the terminal opens a tablet's keyboard: it needs the focus
-  // given by the tap itself.
-  screen.addEventListener('click', function () { terminal.focus(); });
+  // given by the tap itself. Its drawn screen listens for it, not an
+  // element that holds the screen readers' copy: Firefox makes what is
+  // inside one that listens for clicks clickable, and Orca says so after
+  // every line it reads back. For the same reason xterm.js's own element,
+  // which listens for the mouse, is nothing to a screen reader.
+  screen.querySelector('.xterm-screen').addEventListener('click', function () { terminal.focus(); });
+  terminal.element.setAttribute('role', 'none');
 
   field = terminal.textarea;
 

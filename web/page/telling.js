@@ -1,0 +1,66 @@
+// What the page tells: its line of messages, which everyone sees, and
+// what a screen reader alone is told (what the page is, how a run ended).
+//
+// A screen reader hears the page's live regions only while the page has
+// the focus. What is told while a panel or dialog of the browser's own
+// has it (Firefox's downloads panel after "Salvează", the file chooser of
+// "Deschide un fișier"), just before one takes it, or as the focus comes
+// back, is not heard, or is cut off. So once the page has lost the focus,
+// and until the next key or touch in it, the live regions are silent, and
+// what the page told since the last key or touch is the description of
+// its focused element: a screen reader says it, once, with that element's
+// name when the page has the focus back (or, told later, when it changes).
+var message = null;
+var announced = null;
+var toldSinceInput = [];
+var away = false;
+var described = null;
+
+// The live regions silent while the page is away; the description set
+// only once it is back: before, a screen reader may still be saying the
+// focus the page had when it lost it.
+function describeTheFocus() {
+  [message, announced].forEach(function (region) {
+    if (away) region.setAttribute('aria-live', 'off');
+    else region.setAttribute('aria-live', region.dataset.live);
+  });
+  if (described) described.removeAttribute('aria-describedby');
+  described = null;
+  var told = toldSinceInput.filter(function (region) { return region.textContent !== ''; });
+  var focused = document.activeElement;
+  if (!away || !document.hasFocus() || told.length === 0 || !focused || focused === document.body) return;
+  described = focused;
+  described.setAttribute('aria-describedby', told.map(function (region) { return region.id; }).join(' '));
+}
+
+function tell(region, text) {
+  region.textContent = text;
+  if (text !== '' && toldSinceInput.indexOf(region) < 0) toldSinceInput.push(region);
+  if (away) describeTheFocus();
+}
+// The line of messages.
+function say(text) { tell(message, text); }
+// Tells a screen reader TEXT, once: a live region's own words, not the
+// terminal's.
+function announce(text) { tell(announced, text); }
+
+function startTelling() {
+  message = document.getElementById('message');
+  announced = document.getElementById('announced');
+  [message, announced].forEach(function (region) { region.dataset.live = region.getAttribute('aria-live'); });
+  var input = function () {
+    toldSinceInput = [];
+    if (!away) return;
+    away = false;
+    describeTheFocus();
+  };
+  document.addEventListener('keydown', input, true);
+  document.addEventListener('pointerdown', input, true);
+  window.addEventListener('blur', function () {
+    away = true;
+    describeTheFocus();
+  });
+  window.addEventListener('focus', function () {
+    if (away) describeTheFocus();
+  });
+}
