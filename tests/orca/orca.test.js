@@ -70,8 +70,10 @@ function times(words, from) {
 test('at load: what the page is, and where its help is', async (t) => {
 	const opened = student.spoken(0)[0].at;
 	try {
-		await student.heard('Suma diagonalei — ', opened);
-		await student.heard('Ajutorul este deasupra, la „Ce face programul”', opened);
+		// The window's name, which Orca says too, may come before the page's
+		// title: the page's own words say what it is.
+		const told = await student.heard('Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice', opened);
+		assert.match(told.text, /Ajutorul este deasupra, la „Ce face programul”\.$/);
 	} finally {
 		shown(t, opened);
 	}
