@@ -48,10 +48,12 @@ async function tabTo(label, key = 'Tab') {
 }
 
 // Orca's browse mode (Insert+A switches between it and focus mode), where
-// a student reads the page line by line and walks a table.
+// a student reads the page line by line and walks a table; gives Orca's
+// words on it.
 async function browseMode() {
 	for (let k = 0; k < 2; k++) {
-		if ((await student.heard(/Mod navigare|Modul focus/, student.key('Insert+a'))).text.includes('navigare')) return;
+		const said = await student.heard(/Mod navigare|Modul focus/, student.key('Insert+a'));
+		if (said.text.includes('navigare')) return said;
 	}
 	throw new Error('Orca did not go into browse mode');
 }
@@ -100,15 +102,16 @@ test('a dialogue: each prompt after its Enter, the sum, and the end when it come
 test('the dialogue read back line by line, in browse mode, without "clicabil" after each', async (t) => {
 	const from = Date.now();
 	try {
-		await browseMode();
-		const lines = [];
-		for (let k = 0; k < 8 && !lines.some((line) => line.includes(order)); k++) {
+		// Up, a line at a time, each once Orca has said something new,
+		// until the first line of the dialogue.
+		let last = (await browseMode()).at;
+		for (let k = 0; k < 12 && !saidSince(from).includes(order); k++) {
 			const at = student.key('Up');
-			lines.push((await student.heard(/./, at)).text);
+			last = (await student.heard(/./, Math.max(at, last + 51))).at;
 		}
-		assert.ok(lines.some((line) => line.includes('a[1][1]=5 1')), 'the lines typed heard');
-		assert.ok(lines.some((line) => line.includes(order)), 'the first line heard');
-		assert.doesNotMatch(saidSince(from), /clicabil/);
+		const said = saidSince(from);
+		assert.ok(said.includes('a[1][1]=5 1') && said.includes(order), 'the lines typed, and the first, heard');
+		assert.doesNotMatch(said, /clicabil/);
 		await tabTo('Intrarea programului');
 	} finally {
 		shown(t, from);
