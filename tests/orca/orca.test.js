@@ -32,6 +32,30 @@ function shown(t, from) {
 	for (const {at, text} of student.spoken(from)) t.diagnostic(`${((at - from) / 1000).toFixed(1)} s: ${text}`);
 }
 
+// A row of the table: BODY, given when it starts (and the test's
+// context), with what Orca said from then on shown with it.
+function row(name, body) {
+	test(name, async (t) => {
+		const from = Date.now();
+		try {
+			await body(from, t);
+		} finally {
+			shown(t, from);
+		}
+	});
+}
+
+// Types each line, and waits after its Enter for Orca to say its prompt;
+// gives how long after each it came.
+async function answer(lines) {
+	const after = [];
+	for (const [line, prompt] of lines) {
+		student.type(line);
+		after.push((await student.heard(prompt, student.key('Return'))).after);
+	}
+	return after;
+}
+
 // Tab (or KEY, Shift+Tab), as a student does, until Orca names LABEL;
 // gives when the last one was pressed. Each stop is named as a button or
 // a field.
@@ -81,171 +105,117 @@ test('at load: what the page is, and where its help is', async (t) => {
 	}
 });
 
-test('a dialogue: each prompt after its Enter, the sum, and the end when it comes', async (t) => {
-	const from = Date.now();
-	try {
-		for (const [line, prompt] of [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]]) {
-			student.type(line);
-			const at = student.key('Return');
-			const said = await student.heard(prompt, at);
-			t.diagnostic(`"${prompt}" ${said.after} ms after Enter`);
-		}
-		const last = Date.now();
-		await student.heard('Programul s-a încheiat cu succes (cod de ieșire 0)', from);
-		await student.heard(/Suma pe diagonala principală: 8|= 8/, from);
-		assert.ok(Date.now() - last < patience);
-	} finally {
-		shown(t, from);
-	}
+row('a dialogue: each prompt after its Enter, the sum, and the end when it comes', async (from, t) => {
+	const lines = [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]];
+	(await answer(lines)).forEach((after, k) => t.diagnostic(`"${lines[k][1]}" ${after} ms after Enter`));
+	await student.heard('Programul s-a încheiat cu succes (cod de ieșire 0)', from);
+	await student.heard(/Suma pe diagonala principală: 8|= 8/, from);
 });
 
-test('the dialogue read back line by line, in browse mode, without "clicabil" after each', async (t) => {
-	const from = Date.now();
-	try {
-		// Up, a line at a time, each once Orca has said something new,
-		// until the first line of the dialogue.
-		let last = (await browseMode()).at;
-		for (let k = 0; k < 12 && !saidSince(from).includes(order); k++) {
-			const at = student.key('Up');
-			last = (await student.heard(/./, Math.max(at, last + 51))).at;
-		}
-		const said = saidSince(from);
-		assert.ok(said.includes('a[1][1]=5 1') && said.includes(order), 'the lines typed, and the first, heard');
-		assert.doesNotMatch(said, /clicabil/);
-		await tabTo('Intrarea programului');
-	} finally {
-		shown(t, from);
+row('the dialogue read back line by line, in browse mode, without "clicabil" after each', async (from) => {
+	// Up, a line at a time, each once Orca has said something new,
+	// until the first line of the dialogue.
+	let last = (await browseMode()).at;
+	for (let k = 0; k < 12 && !saidSince(from).includes(order); k++) {
+		const at = student.key('Up');
+		last = (await student.heard(/./, Math.max(at, last + 51))).at;
 	}
+	const said = saidSince(from);
+	assert.ok(said.includes('a[1][1]=5 1') && said.includes(order), 'the lines typed, and the first, heard');
+	assert.doesNotMatch(said, /clicabil/);
+	await tabTo('Intrarea programului');
 });
 
-test('"Pornește din nou": its fresh prompt within about 1.5 s, under 2', async (t) => {
-	const from = Date.now();
-	try {
-		await tabTo('Pornește din nou');
-		const at = student.key('Return');
-		const said = await student.heard(order, at);
-		t.diagnostic(`the prompt ${said.after} ms after Enter`);
-		assert.ok(said.after < 2000, `the prompt came ${said.after} ms after Enter`);
-		assert.doesNotMatch(said.text, /──|Programul/, 'the prompt heard alone, not behind how the earlier run ended');
-	} finally {
-		shown(t, from);
-	}
+row('"Pornește din nou": its fresh prompt within about 1.5 s, under 2', async (from, t) => {
+	await tabTo('Pornește din nou');
+	const at = student.key('Return');
+	const said = await student.heard(order, at);
+	t.diagnostic(`the prompt ${said.after} ms after Enter`);
+	assert.ok(said.after < 2000, `the prompt came ${said.after} ms after Enter`);
+	assert.doesNotMatch(said.text, /──|Programul/, 'the prompt heard alone, not behind how the earlier run ended');
 });
 
-test('a typo: its error line, then the question again', async (t) => {
-	const from = Date.now();
-	try {
-		student.type('x');
-		await student.heard('ordinul: nu este un numar intreg', student.key('Return'));
-		await student.heard(order, from);
-	} finally {
-		shown(t, from);
-	}
+row('a typo: its error line, then the question again', async (from) => {
+	student.type('x');
+	await student.heard('ordinul: nu este un numar intreg', student.key('Return'));
+	await student.heard(order, from);
 });
 
-test('Ctrl+C: the end, when it comes', async (t) => {
-	const from = Date.now();
-	try {
-		student.type('2');
-		await student.heard('a[1][1]=', student.key('Return'));
-		await student.heard('Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130)', student.key('ctrl+c'));
-	} finally {
-		shown(t, from);
-	}
+row('Ctrl+C: the end, when it comes', async (from) => {
+	student.type('2');
+	await student.heard('a[1][1]=', student.key('Return'));
+	await student.heard('Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130)', student.key('ctrl+c'));
 });
 
-test('"Oprește": the end, when it comes', async (t) => {
-	const from = Date.now();
-	try {
-		await tabTo('Pornește din nou');
-		await student.heard(order, student.key('Return'));
-		student.type('1');
-		await student.heard('a[1][1]=', student.key('Return'));
-		await tabTo('Oprește');
-		await student.heard('Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130)', student.key('Return'));
-	} finally {
-		shown(t, from);
-	}
+row('"Oprește": the end, when it comes', async (from) => {
+	await tabTo('Pornește din nou');
+	await student.heard(order, student.key('Return'));
+	student.type('1');
+	await student.heard('a[1][1]=', student.key('Return'));
+	await tabTo('Oprește');
+	await student.heard('Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130)', student.key('Return'));
 });
 
-test('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (t) => {
-	const from = Date.now();
-	try {
-		await tabTo('Pornește din nou');
-		await student.heard(order, student.key('Return'));
-		for (const [line, prompt] of [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]]) {
-			student.type(line);
-			await student.heard(prompt, student.key('Return'));
-		}
-		await tabTo('Matricea');
-		// Browse mode, where a table is walked cell by cell.
-		await browseMode();
-		const table = student.key('t');
-		await student.heard('tabel cu 2 rânduri 2 coloane', table);
-		await student.heard('Matricea de ordin 2', table);
-		const cells = [
-			['alt+shift+Right', 'a 1 2, 1. Rândul 1, coloana 2.'],
-			['alt+shift+Down', 'a 2 2, pe diagonala principală, 3. Rândul 2, coloana 2.'],
-			['alt+shift+Left', 'a 2 1, 7. Rândul 2, coloana 1.'],
-			['alt+shift+Up', 'a 1 1, pe diagonala principală, 5. Rândul 1, coloana 1.'],
-		];
-		for (const [key, words] of cells) {
-			const at = student.key(key);
-			await student.heard(/Rândul \d, coloana \d/, at);
-			assert.equal(saidSince(at), words);
-		}
-		// Back to the terminal, for the rows after.
-		await tabTo('Intrarea programului', 'shift+Tab');
-	} finally {
-		shown(t, from);
+row('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (from) => {
+	await tabTo('Pornește din nou');
+	await student.heard(order, student.key('Return'));
+	await answer([['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]]);
+	await tabTo('Matricea');
+	// Browse mode, where a table is walked cell by cell.
+	await browseMode();
+	const table = student.key('t');
+	await student.heard('tabel cu 2 rânduri 2 coloane', table);
+	await student.heard('Matricea de ordin 2', table);
+	const cells = [
+		['alt+shift+Right', 'a 1 2, 1. Rândul 1, coloana 2.'],
+		['alt+shift+Down', 'a 2 2, pe diagonala principală, 3. Rândul 2, coloana 2.'],
+		['alt+shift+Left', 'a 2 1, 7. Rândul 2, coloana 1.'],
+		['alt+shift+Up', 'a 1 1, pe diagonala principală, 5. Rândul 1, coloana 1.'],
+	];
+	for (const [key, words] of cells) {
+		const at = student.key(key);
+		await student.heard(/Rândul \d, coloana \d/, at);
+		assert.equal(saidSince(at), words);
 	}
+	// Back to the terminal, for the rows after.
+	await tabTo('Intrarea programului', 'shift+Tab');
 });
 
-test('a file given: how its run ended, heard once, as the page has the focus back', async (t) => {
-	const from = Date.now();
+row('a file given: how its run ended, heard once, as the page has the focus back', async (from) => {
 	const file = path.join(student.work, 'date.in');
 	fs.writeFileSync(file, '2\n5 1\n7 3\n');
+	await tabTo('Deschide un fișier');
+	await student.heard(/Fișiere|selector de fișiere/, student.key('Return'));
+	await student.heard('Locație', student.key('ctrl+l'));
+	const letGo = await student.clipboard(file);
 	try {
-		await tabTo('Deschide un fișier');
-		await student.heard(/Fișiere|selector de fișiere/, student.key('Return'));
-		await student.heard('Locație', student.key('ctrl+l'));
-		const letGo = await student.clipboard(file);
-		try {
-			await student.heard('lipit', student.key('ctrl+v'));
-		} finally {
-			letGo();
-		}
-		const chosen = student.key('Return');
-		const ending = 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.';
-		const told = await student.heard(ending, chosen);
-		await student.heard(sum, chosen);
-		assert.ok(student.spoken(chosen).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
-			'heard with the terminal, as the focus comes back');
-		assert.equal(times(ending, chosen), 1);
+		await student.heard('lipit', student.key('ctrl+v'));
 	} finally {
-		shown(t, from);
+		letGo();
 	}
+	const chosen = student.key('Return');
+	const ending = 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.';
+	const told = await student.heard(ending, chosen);
+	await student.heard(sum, chosen);
+	assert.ok(student.spoken(chosen).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
+		'heard with the terminal, as the focus comes back');
+	assert.equal(times(ending, chosen), 1);
 });
 
-test('a run saved: the page\'s words on it heard once, as the page has the focus back from the browser\'s panel', async (t) => {
-	const from = Date.now();
-	try {
-		await tabTo('Salvează');
-		// Firefox's downloads panel takes the focus, and names the file
-		// first; it may cut off the page's words, begun before it.
-		await student.heard(/^date\.out /, student.key('Return'));
-		const back = student.key('Escape');
-		const words = 'Se descarcă fișierul „date.out”.';
-		const told = await student.heard(words, back);
-		assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
-			'heard with the terminal, as the focus comes back');
-		assert.equal(times(words, back), 1);
-		const saved = path.join(student.work, 'downloads', 'date.out');
-		for (const started = Date.now(); !fs.existsSync(saved); await new Promise((resolve) => setTimeout(resolve, 50))) {
-			assert.ok(Date.now() - started < patience, 'the file was not saved');
-		}
-		assert.match(fs.readFileSync(saved, 'utf8'), /Suma elementelor de pe diagonala principala este 8$/);
-	} finally {
-		shown(t, from);
+row('a run saved: the page\'s words on it heard once, as the page has the focus back from the browser\'s panel', async (from) => {
+	await tabTo('Salvează');
+	// Firefox's downloads panel takes the focus, and names the file
+	// first; it may cut off the page's words, begun before it.
+	await student.heard(/^date\.out /, student.key('Return'));
+	const back = student.key('Escape');
+	const words = 'Se descarcă fișierul „date.out”.';
+	const told = await student.heard(words, back);
+	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
+		'heard with the terminal, as the focus comes back');
+	assert.equal(times(words, back), 1);
+	const saved = path.join(student.work, 'downloads', 'date.out');
+	for (const started = Date.now(); !fs.existsSync(saved); await new Promise((resolve) => setTimeout(resolve, 50))) {
+		assert.ok(Date.now() - started < patience, 'the file was not saved');
 	}
+	assert.match(fs.readFileSync(saved, 'utf8'), /Suma elementelor de pe diagonala principala este 8$/);
 });
