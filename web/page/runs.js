@@ -9,10 +9,6 @@ var starting = null;
 var result = null;
 var sum = null;
 
-// What a screen reader is told of the page when it opens.
-var aboutThePage = 'Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice, apoi ' +
-  'fiecare element, și scrie suma de pe diagonala principală. Ajutorul este deasupra, la „Ce face programul”.';
-
 // The closing line of a run that ended with STATUS: 130 is an
 // interruption, by "Oprește" (BYBUTTON) or else by Ctrl+C.
 function closingLine(status, byButton) {
@@ -215,16 +211,6 @@ function startRuns() {
   });
   document.getElementById('again').addEventListener('click', function () { run(null); });
   run(null);
-  // What the page is and where its help is, told once, when the page has
-  // loaded: a screen reader begins to read it then, and would not hear
-  // what came before.
-  var tellWhatThePageIs = function () {
-    setTimeout(function () {
-      if (announced.textContent === '') announce(aboutThePage);
-    }, 0);
-  };
-  if (document.readyState === 'complete') tellWhatThePageIs();
-  else window.addEventListener('load', tellWhatThePageIs);
 }
 
 if (typeof module === 'object') module.exports = {closingLine: closingLine, sumIn: sumIn};

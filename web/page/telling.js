@@ -12,6 +12,9 @@
 // name when the page has the focus back (or, told later, when it changes).
 var message = null;
 var announced = null;
+// What a screen reader is told of the page when it opens.
+var aboutThePage = 'Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice, apoi ' +
+  'fiecare element, și scrie suma de pe diagonala principală. Ajutorul este deasupra, la „Ce face programul”.';
 var toldSinceInput = [];
 var away = false;
 var described = null;
@@ -63,4 +66,14 @@ function startTelling() {
   window.addEventListener('focus', function () {
     if (away) describeTheFocus();
   });
+  // What the page is and where its help is, told once, when the page has
+  // loaded, unless a run has told something first: a screen reader begins
+  // to read the page then, and would not hear what came before.
+  var tellWhatThePageIs = function () {
+    setTimeout(function () {
+      if (announced.textContent === '') announce(aboutThePage);
+    }, 0);
+  };
+  if (document.readyState === 'complete') tellWhatThePageIs();
+  else window.addEventListener('load', tellWhatThePageIs);
 }
