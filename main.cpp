@@ -481,14 +481,18 @@ private:
 	char prompt_[sizeof "a[99][99]="];
 };
 
-// The web page's build draws the matrix beside the dialogue from what the
-// program takes, and defines these to hand it each answer taken
-// (web/program.cpp). Everywhere else they are nothing.
+// The web page's build draws the matrix beside the dialogue, and the sum
+// below it, from what the program takes and writes, and defines these to
+// hand it each answer taken and the sum (web/program.cpp). Everywhere else
+// they are nothing.
 #ifndef ORDER_TAKEN
 #define ORDER_TAKEN(order) ((void)0)
 #endif
 #ifndef ELEMENT_TAKEN
 #define ELEMENT_TAKEN(row, column, value) ((void)0)
+#endif
+#ifndef SUM_WRITTEN
+#define SUM_WRITTEN(sum) ((void)0)
 #endif
 
 int hold_dialogue()
@@ -515,6 +519,7 @@ int hold_dialogue()
 	put_decimal(sum, suma);
 	std::fputs("Suma elementelor de pe diagonala principala este ", stdout);
 	std::fputs(sum, stdout);
+	SUM_WRITTEN(suma);
 	return written();
 }
 

@@ -10,10 +10,12 @@ set_property(SOURCE web/program.cpp APPEND PROPERTY OBJECT_DEPENDS ${CMAKE_CURRE
 
 # Standard input waits for the page's terminal through Asyncify (with no
 # SharedArrayBuffer, which would need a server's headers); each run is a
-# fresh instance of the program.
+# fresh instance of the program. The read that waits is named with its
+# module: a bare name is taken for one of "env", and a read of WASI's that
+# Asyncify does not know of goes on, without waiting, with a stale count.
 set(web_streams ${CMAKE_CURRENT_SOURCE_DIR}/web/pty-streams.js)
 target_link_options(suma-diagonala PRIVATE
-  -sASYNCIFY "-sASYNCIFY_IMPORTS=['fd_read']" -sEXIT_RUNTIME
+  -sASYNCIFY "-sASYNCIFY_IMPORTS=['wasi_snapshot_preview1.fd_read']" -sEXIT_RUNTIME
   -sMODULARIZE -sEXPORT_NAME=createProgram -sENVIRONMENT=web -sFILESYSTEM=0
   --js-library ${web_streams})
 set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})

@@ -2,6 +2,8 @@
 // (Module.pty, a slave of xterm-pty's openpty()). Standard input waits for
 // the terminal through Asyncify, so the page stays live while the program
 // waits for a line; standard output and error go to the same terminal.
+// Its reads are a terminal's: each gives what one Enter or Ctrl+D handed
+// over, or at Ctrl+D on an empty line nothing, the end of input.
 //
 // A run from a file has the file's bytes (Module.input) as its standard
 // input instead, as `suma-diagonala < date.in` has at a console: a file,
@@ -14,10 +16,12 @@
 // all the program needs, so it is built with no file system of
 // Emscripten's at all (-sFILESYSTEM=0), which keeps its script small.
 mergeInto(LibraryManager.library, {
-  // What the terminal has handed over but the program has not read yet is
-  // the slave's to keep; the ends of input (Ctrl+D on an empty line) that
-  // came before the program asked are counted here.
-  $PTY_input: {ends: 0, waiting: null, listening: false},
+  // What the terminal has handed over and the program has not read yet,
+  // in the pieces it was handed: a line at Enter, what is typed at
+  // Ctrl+D, and at Ctrl+D on an empty line nothing, the end of input. As
+  // at a terminal, one read takes from one piece alone, so a line typed
+  // after the end is read after it, and never with the line before.
+  $PTY_input: {pieces: [], waiting: null, listening: false},
   // Emscripten 3.1.6 drops the status of a main that has waited through
   // Asyncify: nothing calls exit() when it returns at last. So once main
   // has gone to sleep, the run ends with the status it returns.
@@ -49,38 +53,38 @@ mergeInto(LibraryManager.library, {
     var pty = Module['pty'];
     if (!PTY_input.listening) {
       PTY_input.listening = true;
-      // The terminal hands over a line at Enter and what is typed at
-      // Ctrl+D; Ctrl+D on an empty line hands over nothing, the end.
       pty.onReadable(function() {
-        if (!pty.readable) PTY_input.ends++;
+        PTY_input.pieces.push(pty.read());
         var waiting = PTY_input.waiting;
         PTY_input.waiting = null;
-        if (waiting) waiting();
+        // The program answers once all that came with this piece has been
+        // through the terminal: a paste of many lines is echoed whole
+        // before the program writes, as at a terminal, where the program
+        // wakes only after the paste has been taken in.
+        if (waiting) Promise.resolve().then(waiting);
       });
     }
     return Asyncify.handleSleep(function(wakeUp) {
       function take() {
-        if (!pty.readable && PTY_input.ends === 0) {
+        var pieces = PTY_input.pieces;
+        if (pieces.length === 0) {
           PTY_input.waiting = take;
           if (Module['onWaitForInput']) Module['onWaitForInput']();
           return;
         }
         // musl's stdio reads into two buffers at once, the first of which
         // may be empty: they are filled in order, and what does not fit
-        // stays with the terminal for the next read.
+        // stays for the next read. An empty piece is read as the end.
+        var piece = pieces[0];
         var count = 0;
-        if (pty.readable) {
-          for (var k = 0; k < iovcnt; k++) {
-            var at = {{{ makeGetValue('iov', 'k * 8', 'i32') }}};
-            var length = {{{ makeGetValue('iov', 'k * 8 + 4', 'i32') }}};
-            var bytes = pty.read(length);
-            HEAPU8.set(bytes, at);
-            count += bytes.length;
-            if (bytes.length < length) break;
-          }
-        } else {
-          PTY_input.ends--;
+        for (var k = 0; k < iovcnt && piece.length > 0; k++) {
+          var at = {{{ makeGetValue('iov', 'k * 8', 'i32') }}};
+          var length = {{{ makeGetValue('iov', 'k * 8 + 4', 'i32') }}};
+          var bytes = piece.splice(0, length);
+          HEAPU8.set(bytes, at);
+          count += bytes.length;
         }
+        if (piece.length === 0) pieces.shift();
         {{{ makeSetValue('pnum', 0, 'count', 'i32') }}};
         wakeUp(0);
       }

@@ -47,20 +47,13 @@ function end(text, status) {
   terminal.focus();
 }
 
-// The sum, large below the terminal, once a run has ended well: taken
-// from the program's last line as it reaches the terminal, which may be
-// after the program's end, in pieces.
-var sumLine = /Suma elementelor de pe diagonala principala este (-?\d+)\s*$/;
-function sumIn(written) {
-  var found = sumLine.exec(written);
-  return found ? found[1] : null;
-}
+// The sum, large below the terminal, once a run has ended well: the one
+// the program wrote, as it hands it over (web/program.cpp), whatever the
+// terminal shows after it.
 function showSum(written) {
-  var found = sumIn(written);
-  if (found === null) return;
-  sum.textContent = found;
+  sum.textContent = written;
   result.hidden = false;
-  showTerms(found);
+  showTerms(written);
 }
 
 // Below the earlier run, and before the fresh one, a line that says how
@@ -121,22 +114,23 @@ function run(input) {
     lflag: termios.lflag, cc: characters});
   terminal.options.disableStdin = Boolean(input);
   master.activate(terminalForARun());
-  // The last of what the run has written to the terminal, and whether it
-  // has ended well.
-  var written = '';
+  // The sum the program wrote, once it has; whether the run has ended
+  // well; and whether the last the run wrote to the terminal ends a line.
+  var programSum = null;
   var endedWell = false;
-  // A good run's end is told with its sum as the page shows it, once the
-  // sum's line is whole: the line break the page adds at the end has come.
+  var lineEnded = false;
+  // A good run's end is told with its sum, once the sum's line is whole:
+  // the line break the page adds at the end has come.
   var told = false;
   var tellTheSum = function () {
-    if (told || !endedWell || !/\n$/.test(written) || sumIn(written) === null) return;
+    if (told || !endedWell || !lineEnded) return;
     told = true;
-    announce(endedText.textContent + ' Suma pe diagonala principală: ' + sum.textContent + '.');
+    announce(endedText.textContent + ' Suma pe diagonala principală: ' + programSum + '.');
   };
   master.onWrite(function (chunk) {
     if (!current()) return;
-    written = (written + String.fromCharCode.apply(null, chunk[0])).slice(-100);
-    if (endedWell) showSum(written);
+    var bytes = chunk[0];
+    if (bytes.length > 0) lineEnded = bytes[bytes.length - 1] === 10;
     tellTheSum();
   });
   ended.hidden = true;
@@ -166,6 +160,9 @@ function run(input) {
     onElementTaken: function (row, column, value) {
       if (current()) fillMatrix(row, column, value);
     },
+    onSumWritten: function (written) {
+      programSum = String(written);
+    },
     // The WebAssembly compiled at the start of the page's script; the
     // program starts at once, and runs until it first waits for input.
     instantiateWasm: function (imports, receive) {
@@ -186,8 +183,8 @@ function run(input) {
         // wraps the sum's line rather than cutting it, as xterm.js does
         // to the cursor's line.
         pty.slave.write('\n');
-        endedWell = status === 0;
-        if (endedWell) showSum(written);
+        endedWell = status === 0 && programSum !== null;
+        if (endedWell) showSum(programSum);
         end(closingLine(status, false), status);
         tellTheSum();
       }
@@ -213,4 +210,4 @@ function startRuns() {
   run(null);
 }
 
-if (typeof module === 'object') module.exports = {closingLine: closingLine, sumIn: sumIn};
+if (typeof module === 'object') module.exports = {closingLine: closingLine};
