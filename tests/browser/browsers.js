@@ -265,7 +265,9 @@ module.exports = (engine, program, patience) => {
 		}
 	}
 	// WebDriver's codes for the keys that are not characters.
-	WebDriver.keys = {Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Backspace: '\uE003', Insert: '\uE016', Tab: '\uE004'};
+	WebDriver.keys = {Control: '\uE009', Shift: '\uE008', Enter: '\uE007', Backspace: '\uE003', Insert: '\uE016', Tab: '\uE004',
+		Escape: '\uE00C', Home: '\uE011', End: '\uE010', Delete: '\uE017',
+		ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015'};
 
 	function freePort() {
 		return new Promise((resolve, reject) => {

@@ -8,6 +8,9 @@
 //   KEYBOARD_TABLES what `suma-diagonala-tests --keyboard-tables` writes
 //   PROGRAM         the program built for this machine, which random input
 //                   is also given to
+//   TAKING          the same, as the page builds it, handing over what it
+//                   takes (tests/taking.cpp): random hands are compared
+//                   with it at a terminal
 //   PAGE_FOLDERS    the page's folders, build-web first, joined by ":"
 //
 // puppeteer-core and axe-core (web/package.json) must be where node finds
@@ -18,9 +21,9 @@ const fs = require('fs');
 const path = require('path');
 const {pathToFileURL} = require('url');
 
-const {BROWSER_ENGINE: engine, BROWSER: program, KEYBOARD_TABLES: tablesFile, PROGRAM: native, PAGE_FOLDERS} = process.env;
-if (!['chromium', 'firefox', 'webkit'].includes(engine) || !program || !tablesFile || !native || !PAGE_FOLDERS) {
-	throw new Error('set BROWSER_ENGINE (chromium, firefox or webkit), BROWSER, KEYBOARD_TABLES, PROGRAM and PAGE_FOLDERS:' +
+const {BROWSER_ENGINE: engine, BROWSER: program, KEYBOARD_TABLES: tablesFile, PROGRAM: native, TAKING: taking, PAGE_FOLDERS} = process.env;
+if (!['chromium', 'firefox', 'webkit'].includes(engine) || !program || !tablesFile || !native || !taking || !PAGE_FOLDERS) {
+	throw new Error('set BROWSER_ENGINE (chromium, firefox or webkit), BROWSER, KEYBOARD_TABLES, PROGRAM, TAKING and PAGE_FOLDERS:' +
 		' see tests/browser/context.js');
 }
 const folders = PAGE_FOLDERS.split(path.delimiter);
@@ -67,6 +70,11 @@ const abilities = {
 	restartsInARow:                 [20,      20,     200],
 	// random dialogues from a file and pasted, at the first folder
 	randomRows:                     [[200, 100], [20, 10], [20, 10]],
+	// random hands compared with the program at a terminal, at the first
+	// folder (tests/browser/random-hands.test.js), and the browsers that
+	// play them side by side on a machine of 4 cores or more
+	randomHands:                    [100,     100,    100],
+	handsSideBySide:                [4,       2,      2],
 };
 const column = ['chromium', 'firefox', 'webkit'].indexOf(engine);
 const can = Object.fromEntries(Object.entries(abilities).map(([name, values]) => [name, values[column]]));
@@ -75,4 +83,4 @@ const tables = JSON.parse(fs.readFileSync(tablesFile, 'latin1'));
 const folderUrl = (folder) => pathToFileURL(path.resolve(folder)).href + '/';
 const {launch, freePort, Puppeteer} = require('./browsers')(engine, program, patience);
 
-module.exports = {engine, native, folders, tables, patience, can, folderUrl, launch, freePort, Puppeteer};
+module.exports = {engine, native, taking, folders, tables, patience, can, folderUrl, launch, freePort, Puppeteer};

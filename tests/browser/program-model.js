@@ -81,23 +81,30 @@ class Taking {
 
 	// The matrix beside the terminal as it must be: see matrixShown.
 	expected() {
-		if (this.order === null) return {table: null, empty: null, terms: null};
-		if (this.order <= 0) {
-			return {table: null, empty: `Programul a luat ordinul ${this.order}: matricea nu are niciun element.`,
-				terms: this.ended === 'well' ? 'Nu are niciun termen: suma este 0.' : null};
-		}
-		const n = this.order;
-		const cells = Array.from({length: n}, (_, row) => Array.from({length: n}, (_, column) => {
-			const value = this.values[row * n + column];
-			return value === undefined ? '' : String(value);
-		}));
-		const whole = this.values.length === n * n;
-		const asked = whole || this.ended ? null : `${Math.floor(this.values.length / n) + 1},${this.values.length % n + 1}`;
-		const diagonal = Array.from({length: n}, (_, k) => BigInt(this.values[k * n + k] || 0));
-		const terms = this.ended === 'well' ? diagonal.map((value) => value < 0n ? `(${value})` : `${value}`).join(' + ') +
-			' = ' + diagonal.reduce((total, value) => total + value, 0n) : null;
-		return {table: {caption: `Matricea de ordin ${n}`, cells, asked, left: !whole && this.ended !== null}, empty: null, terms};
+		return matrixExpected(this.order, this.values, this.ended);
 	}
 }
 
-module.exports = {Taking};
+// The matrix beside the terminal as it must be (see matrixShown) once the
+// program has taken ORDER (null: none yet) and VALUES, row by row, and its
+// run has ENDED: 'well', 'error', 'stopped', or null while it goes on.
+function matrixExpected(order, values, ended) {
+	if (order === null) return {table: null, empty: null, terms: null};
+	if (order <= 0) {
+		return {table: null, empty: `Programul a luat ordinul ${order}: matricea nu are niciun element.`,
+			terms: ended === 'well' ? 'Nu are niciun termen: suma este 0.' : null};
+	}
+	const n = order;
+	const cells = Array.from({length: n}, (_, row) => Array.from({length: n}, (_, column) => {
+		const value = values[row * n + column];
+		return value === undefined ? '' : String(value);
+	}));
+	const whole = values.length === n * n;
+	const asked = whole || ended ? null : `${Math.floor(values.length / n) + 1},${values.length % n + 1}`;
+	const diagonal = Array.from({length: n}, (_, k) => BigInt(values[k * n + k] || 0));
+	const terms = ended === 'well' ? diagonal.map((value) => value < 0n ? `(${value})` : `${value}`).join(' + ') +
+		' = ' + diagonal.reduce((total, value) => total + value, 0n) : null;
+	return {table: {caption: `Matricea de ordin ${n}`, cells, asked, left: !whole && ended !== null}, empty: null, terms};
+}
+
+module.exports = {Taking, matrixExpected};

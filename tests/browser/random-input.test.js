@@ -14,17 +14,7 @@ const {order, sum, elementPrompts} = require('./texts');
 const {fileRun} = require('./dialogue');
 const {Taking} = require('./program-model');
 const {dialogueRows} = require('./rows');
-
-// Numbers below N, the same from the same SEED.
-function randomGenerator(seed) {
-	let state = seed;
-	return (n) => {
-		state = (state + 0x6D2B79F5) | 0;
-		let t = Math.imul(state ^ (state >>> 15), 1 | state);
-		t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-		return ((t ^ (t >>> 14)) >>> 0) % n;
-	};
-}
+const {randomGenerator} = require('./hands');
 
 // One dialogue's input: an order (now and then 0 or less) and its
 // elements, at the ends of int now and then, signed and zero-padded.

@@ -104,4 +104,4 @@ function pageChecks(checks) {
 	}
 }
 
-module.exports = {dialogueRows, pageChecks};
+module.exports = {browserSession, dialogueRows, pageChecks};

@@ -85,15 +85,20 @@ function cursorsLine() {
 // The terminal fitted to its screen anew, the cursor's line drawn again
 // where the width has changed. Rows of it above the screen, which no
 // terminal can reach again, keep what they show.
+// The terminal's element carries, for tests, its columns once fitted
+// (data-columns), and while a fit waits for the screen (data-fitting).
 var refitAsked = false;
 function refit() {
   if (refitAsked) return;
   refitAsked = true;
+  screen.dataset.fitting = 'true';
   whenDrawn(function () {
     refitAsked = false;
     var columns = terminal.cols;
     var line = cursorsLine();
     fit.fit();
+    screen.dataset.columns = String(terminal.cols);
+    delete screen.dataset.fitting;
     if (terminal.cols === columns || line.text === '') return;
     var up = Math.min(line.rows - 1, terminal.buffer.active.cursorY);
     var hidden = line.rows - 1 - up;

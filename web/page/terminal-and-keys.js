@@ -32,6 +32,7 @@ function startTerminal() {
   terminal.open(screen);
   // Fitted before it is first drawn, so that it is drawn once.
   fit.fit();
+  screen.dataset.columns = String(terminal.cols);
   nameTheScreen();
   // The terminal fills what the page leaves it, whatever the window, and
   // whether or not the end of a run is shown below it.
