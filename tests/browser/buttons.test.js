@@ -62,7 +62,7 @@ const buttonTable = [
 		{typed: '', shown: order},
 		{typed: '2', takes: false, shown: '2'},
 		{button: 'Lipește', clipboard: '\t5\t1\r\n7\t3\r\n',
-			shown: '\t5\t1\na[1][1]=a[1][2]=a[2][1]=7\t3\na[2][2]=' + sum + '8'}]},
+			shown: '\t5\t1\n7\t3\na[1][1]=a[1][2]=a[2][1]=a[2][2]=' + sum + '8'}]},
 	{name: '"Lipește" pressed twice at once pastes twice, in order', status: 0, needs: 'readsClipboardWithoutAMenu', steps: [
 		{typed: '', shown: order},
 		{button: 'Lipește', times: 2, clipboard: '2 5\n', shown: '2 5\na[1][1]=a[1][2]=2 5\na[2][1]=a[2][2]='},

@@ -14,12 +14,13 @@ const {order, sum} = require('./texts');
 const stoppedByButton = (row) => row.steps.some((step) => step.button === 'Oprește');
 
 // A spreadsheet's block pasted with Ctrl+V: a row of clipboard-and-keys's
-// table, which a frame's page also pastes.
+// table, which a frame's page also pastes. As at a terminal, the paste is
+// echoed whole before the program answers its first line.
 const spreadsheetPasted = {name: 'a spreadsheet block (tabs, CR LF) pasted with Ctrl+V', status: 0, steps: [
 	{typed: '', shown: order},
 	{typed: '3\n', shown: '3\na[1][1]='},
 	{pasted: '1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n', keys: ['Control', 'v'],
-		shown: '1\t2\t3\na[1][2]=a[1][3]=a[2][1]=4\t5\t6\na[2][2]=a[2][3]=a[3][1]=7\t8\t9\na[3][2]=a[3][3]=' + sum + '15'}]};
+		shown: '1\t2\t3\n4\t5\t6\n7\t8\t9\na[1][2]=a[1][3]=a[2][1]=a[2][2]=a[2][3]=a[3][1]=a[3][2]=a[3][3]=' + sum + '15'}]};
 
 // What a step hands the program, into the model of what it takes.
 function feed(taking, step) {

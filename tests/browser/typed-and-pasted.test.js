@@ -30,15 +30,19 @@ async function restartedAtOnce(browser, folderUrl, times) {
 	await browser.goto(folderUrl + 'index.html');
 	await firstPromptShown(browser);
 	await browser.click(terminal);
-	const expected = linesOf(order + '1\na[1][1]=5\n' + sum + '5');
+	// A paste is echoed whole before the program answers its first line.
+	const typed = linesOf(order + '1\na[1][1]=5\n' + sum + '5');
+	const pasted = linesOf(order + '1\n5\na[1][1]=' + sum + '5');
 	let drawn = 0;
 	let seen = null;
 	for (let k = 0; k < times && drawn === k; k++) {
 		await browser.click('#again');
 		// Where a paste event that a script makes carries no text, every
 		// run is typed into.
-		if (k % 2 === 0 || !can.madePasteCarriesText) await type(browser, '1\n5\n');
-		else await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
+		const pastes = k % 2 === 1 && can.madePasteCarriesText;
+		const expected = pastes ? pasted : typed;
+		if (pastes) await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
+		else await type(browser, '1\n5\n');
 		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
 			const rows = await screenLines(browser);
 			// The copy is made anew at a fresh run: for a moment there is none.

@@ -5,13 +5,20 @@
 // - a tab that comes when a row is full stays in its last column, as
 //   xterm's and VTE's do, where xterm.js would go on to the next row;
 // - when the terminal's width changes (a larger or smaller text, a window
-//   resized or turned), xterm.js wraps every line again but the cursor's,
-//   which it leaves for the program to draw again, as a shell does; no
-//   program here does that, so the page draws it, wrapped at the new
-//   width, with the cursor after it, where what is typed next goes.
+//   resized or turned), every line is wrapped again at the new width, the
+//   cursor's too, with the cursor at its end, where what is typed next
+//   goes, as VTE does. xterm.js wraps every line but the cursor's, which
+//   it leaves for the program to draw again, as a shell does, and cuts
+//   the rows of it above the screen, where no program can reach; so the
+//   cursor leaves its line for the moment of the change, and comes back.
+//   What the run writes in that moment waits;
+// - a selection does not outlive a change of width: its text is no longer
+//   where it was, and a click's start of one, left there, would become a
+//   selection no one sees, which Ctrl+C would copy instead of stopping
+//   the program.
 //
-// The line is drawn again once all that was written before is on the
-// screen, so that nothing written just before the change is lost.
+// The change is made once all that was written before is on the screen,
+// so that nothing written just before it is lost.
 
 // Writes not yet drawn, and what waits for them.
 var undrawn = 0;
@@ -59,6 +66,10 @@ function withTabsOfATerminal(bytes) {
   return new Uint8Array(out);
 }
 
+// What the run writes while the cursor is away from its line; null when
+// it is not.
+var heldBack = null;
+
 // The terminal as the line discipline of a run sees it: all it writes is
 // drawn here.
 function terminalForARun() {
@@ -66,12 +77,14 @@ function terminalForARun() {
     onData: terminal.onData,
     onBinary: terminal.onBinary,
     onResize: terminal.onResize,
-    write: function (bytes, done) { draw(withTabsOfATerminal(bytes), done); },
+    write: function (bytes, done) {
+      if (heldBack) heldBack.push([bytes, done]);
+      else draw(withTabsOfATerminal(bytes), done);
+    },
   };
 }
 
-// The cursor's line, from its first row to the cursor, and how many rows
-// it takes.
+// The cursor's line, from its first row to the cursor.
 function cursorsLine() {
   var buffer = terminal.buffer.active;
   var last = buffer.baseY + buffer.cursorY;
@@ -79,31 +92,67 @@ function cursorsLine() {
   while (first > 0 && buffer.getLine(first).isWrapped) first--;
   var text = '';
   for (var row = first; row < last; row++) text += buffer.getLine(row).translateToString(false);
-  return {text: text + buffer.getLine(last).translateToString(false, 0, buffer.cursorX), rows: last - first + 1};
+  return text + buffer.getLine(last).translateToString(false, 0, buffer.cursorX);
 }
 
-// The terminal fitted to its screen anew, the cursor's line drawn again
-// where the width has changed. Rows of it above the screen, which no
-// terminal can reach again, keep what they show.
+// The terminal fitted to its screen anew. Where the width changes and the
+// cursor's line holds text, the cursor goes to a line of its own below,
+// with nothing after it on its line, so that xterm.js wraps its line with
+// the others; then back to the line's end, on the last column where the
+// line fills its last row (its last character written again, so that the
+// next goes on to the next row), and the line below goes.
+//
 // The terminal's element carries, for tests, its columns once fitted
-// (data-columns), and while a fit waits for the screen (data-fitting).
-var refitAsked = false;
+// (data-columns), and while a fit waits (data-fitting).
+var fitting = false;
+var fitAgain = false;
 function refit() {
-  if (refitAsked) return;
-  refitAsked = true;
+  if (fitting) {
+    fitAgain = true;
+    return;
+  }
+  fitting = true;
   screen.dataset.fitting = 'true';
   whenDrawn(function () {
-    refitAsked = false;
     var columns = terminal.cols;
     var line = cursorsLine();
-    fit.fit();
-    screen.dataset.columns = String(terminal.cols);
-    delete screen.dataset.fitting;
-    if (terminal.cols === columns || line.text === '') return;
-    var up = Math.min(line.rows - 1, terminal.buffer.active.cursorY);
-    var hidden = line.rows - 1 - up;
-    drawUnheard((up > 0 ? '\x1b[' + up + 'A' : '') + '\r\x1b[J' + line.text.slice(hidden * columns));
+    var proposed = fit.proposeDimensions();
+    if (!proposed || proposed.cols === columns || line === '') {
+      fit.fit();
+      fitted(columns);
+      return;
+    }
+    heldBack = [];
+    drawUnheard('\x1b[K\r\n', function () {
+      fit.fit();
+      var width = terminal.cols;
+      var end = line.length % width === 0 ? '\x1b[' + width + 'G' + line.slice(-1) : '\x1b[' + (line.length % width + 1) + 'G';
+      drawUnheard('\x1b[A' + end + '\x1b[J', function () {
+        // The line below goes from the buffer too, as xterm.js takes
+        // away a blank line below the cursor when the terminal loses a
+        // row: else a terminal made taller later would show blank rows
+        // below the cursor, rather than more of what is above.
+        if (terminal.rows > 1) {
+          terminal.resize(terminal.cols, terminal.rows - 1);
+          fit.fit();
+        }
+        var held = heldBack;
+        heldBack = null;
+        held.forEach(function (write) { draw(withTabsOfATerminal(write[0]), write[1]); });
+        fitted(columns);
+      });
+    });
   });
+}
+function fitted(columns) {
+  if (terminal.cols !== columns) terminal.clearSelection();
+  screen.dataset.columns = String(terminal.cols);
+  delete screen.dataset.fitting;
+  fitting = false;
+  if (fitAgain) {
+    fitAgain = false;
+    refit();
+  }
 }
 
 if (typeof module === 'object') module.exports = {withTabsOfATerminal: withTabsOfATerminal};
