@@ -11,6 +11,19 @@ const {dialogueRows} = require('./rows');
 // the run must end with the row's status and the page's closing line.
 const clipboardTable = [
 	spreadsheetPasted,
+	// More than the dialogue needs: at a terminal the rest is echoed too,
+	// and the sum, on screen and below, is the program's.
+	{name: 'a paste past the last element: echoed whole, and the sum is the program\'s', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{pasted: '5\n7\n', keys: ['Control', 'v'], shown: '5\n7\n' + sum + '5'},
+		{result: '5', shown: ''}]},
+	{name: 'a 3 x 3 block pasted for an order of 2: echoed whole, and the sum is the program\'s', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '2\n', shown: '2\na[1][1]='},
+		{pasted: '1 2 3\n4 5 6\n7 8 9\n', keys: ['Control', 'v'],
+			shown: '1 2 3\n4 5 6\n7 8 9\na[1][2]=a[2][1]=a[2][2]=' + sum + '5'},
+		{result: '5', shown: ''}]},
 	{name: 'one line pasted with Ctrl+Shift+V', status: 0, steps: [
 		{typed: '', shown: order},
 		{pasted: '2 5 1 7 3\n', keys: ['Control', 'Shift', 'v'],

@@ -16,6 +16,10 @@ class Taking {
 		this.values = [];
 		this.ended = null; // 'well', 'error' or 'stopped'
 		this.line = '';
+		// What was handed over of a word that no blank has ended yet, and
+		// whether the rest of a line is being dropped after a refused word.
+		this.partial = '';
+		this.dropping = false;
 	}
 
 	// Takes a word; gives whether it was taken.
@@ -37,17 +41,36 @@ class Taking {
 		return false;
 	}
 
-	words(text) {
-		for (const word of text.split(/[ \t\n\v\f\r]+/).filter((word) => word !== '')) {
-			if (!this.word(word)) break;
+	// Text as the program reads it: each word taken once a blank ends it;
+	// after a refused word, the rest of its line dropped.
+	read(text) {
+		for (const c of text) {
+			if (this.ended) return;
+			if (this.dropping) {
+				this.dropping = c !== '\n';
+			} else if (!/[ \t\n\v\f\r]/.test(c)) {
+				this.partial += c;
+			} else if (this.partial !== '') {
+				const word = this.partial;
+				this.partial = '';
+				if (!this.word(word)) this.dropping = c !== '\n';
+			}
 		}
+	}
+
+	// The end of the input: it ends a word too.
+	end() {
+		const word = this.partial;
+		this.partial = '';
+		if (word !== '') this.word(word);
+		if (!this.ended) this.ended = 'error';
 	}
 
 	// A file's bytes, as a latin1 string, read to their end.
 	file(bytes) {
 		if (/^(\xFF\xFE|\xFE\xFF)/.test(bytes)) this.ended = 'error';
-		this.words(bytes.replace(/^\xEF\xBB\xBF/, ''));
-		if (!this.ended) this.ended = 'error';
+		this.read(bytes.replace(/^\xEF\xBB\xBF/, ''));
+		this.end();
 	}
 
 	// Keys as the terminal's line discipline takes them: a line goes to
@@ -57,13 +80,13 @@ class Taking {
 		for (const key of text) {
 			if (this.ended) return;
 			if (key === '\n' || key === '\r') {
-				this.words(this.line);
+				this.read(this.line + '\n');
 				this.line = '';
 			} else if (key === '\x7f') {
 				this.line = this.line.slice(0, -1);
 			} else if (key === '\x04') {
-				if (this.line === '') this.ended = 'error';
-				this.words(this.line);
+				if (this.line === '') this.end();
+				else this.read(this.line);
 				this.line = '';
 			} else if (key === '\x03') {
 				this.ended = 'stopped';

@@ -15,7 +15,7 @@
 const os = require('os');
 const {describe, test, after} = require('node:test');
 const {engine, taking, folders, folderUrl, patience, can, launch} = require('./context');
-const {terminal, sleep, until, wholeScreen, firstPromptShown} = require('./screen');
+const {terminal, sleep, until, firstPromptShown, columnsWhenFitted} = require('./screen');
 const {actions, clipboardComesToHold} = require('./person');
 const {matrixShown, canonical} = require('./matrix-shown');
 const {closingLine} = require('./texts');
@@ -87,20 +87,6 @@ async function expectRows(browser, shows, when) {
 			throw new Error(`${when}, after ${patience} ms the screen shows\n${seen.rows.join('\n')}\ninstead of\n${expected.join('\n')}`);
 		}
 	}
-}
-
-// The terminal's columns once the page has fitted it to the window: two
-// frames on, where the page has seen any change of size, and no fit left
-// waiting.
-async function columnsWhenFitted(browser) {
-	await browser.evaluate(() => {
-		window.framesSeen = false;
-		requestAnimationFrame(() => requestAnimationFrame(() => { window.framesSeen = true; }));
-	});
-	return Number(await until(browser, 'the terminal fitted to its screen', (selector) => {
-		const screen = document.querySelector(selector);
-		return window.framesSeen && screen.dataset.fitting === undefined && screen.dataset.columns;
-	}, terminal));
 }
 
 // A key pressed as a person presses it.

@@ -95,6 +95,20 @@ async function columnsOf(browser) {
 	});
 }
 
+// The terminal's columns once the page has fitted it to the window: two
+// frames on, where the page has seen any change of size, and no fit left
+// waiting.
+async function columnsWhenFitted(browser) {
+	await browser.evaluate(() => {
+		window.framesSeen = false;
+		requestAnimationFrame(() => requestAnimationFrame(() => { window.framesSeen = true; }));
+	});
+	return Number(await until(browser, 'the terminal fitted to its screen', (selector) => {
+		const screen = document.querySelector(selector);
+		return window.framesSeen && screen.dataset.fitting === undefined && screen.dataset.columns;
+	}, terminal));
+}
+
 // Waits for the program's first prompt; and for a run's end, giving its
 // exit status.
 function firstPromptShown(browser) {
@@ -177,5 +191,5 @@ function compare(actual, expected, when) {
 	}
 }
 
-module.exports = {terminal, sleep, until, wholeScreen, separatorOf, screenLines, linesOf, columnsOf, firstPromptShown,
+module.exports = {terminal, sleep, until, wholeScreen, separatorOf, screenLines, linesOf, columnsOf, columnsWhenFitted, firstPromptShown,
 	runEnded, programState, programDoes, stillFor, expectScreen, compare};

@@ -12,8 +12,36 @@ const {order, sum} = require('./texts');
 const {dialogueRow, goodDialogue, typeable} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
 
+// At a terminal an empty line after a refused answer is read, and the
+// question waits on; Ctrl+D in a number hands it over, and again ends the
+// input.
+const refused = (typed, says) => ({name: `Enter on an empty line after ${JSON.stringify(typed)}: the order is asked on`, status: 0, steps: [
+	{typed: '', shown: order},
+	{typed: `${typed}\n`, shown: `${typed}\nsuma-diagonala: ordinul: ${says}\n${order}`},
+	{typed: '\n', shown: '\n'},
+	{typed: '\n', shown: '\n'},
+	{typed: '1\n', shown: '1\na[1][1]='},
+	{typed: '5\n', shown: '5\n' + sum + '5'}]});
+const atATerminal = [
+	refused('x', 'nu este un numar intreg'),
+	refused('2147483648', 'numar in afara intervalului [-2147483648, 2147483647]'),
+	refused('11', 'poate fi cel mult 10'),
+	{name: 'Enter on an empty line after a refused element: it is asked on', status: 0, steps: [
+		{typed: '', shown: order},
+		{typed: '1\n', shown: '1\na[1][1]='},
+		{typed: '-\n', shown: '-\nsuma-diagonala: elementul a[1][1]: nu este un numar intreg\na[1][1]='},
+		{typed: '\n', shown: '\n'},
+		{typed: '4\n', shown: '4\n' + sum + '4'}]},
+	{name: 'Ctrl+D twice in a number: the number is taken, and the input ends', status: 1, steps: [
+		{typed: '', shown: order},
+		{typed: '2\n', shown: '2\na[1][1]='},
+		{typed: '34\x04', shown: '34'},
+		{typed: '\x04', shown: 'a[1][2]=suma-diagonala: elementul a[1][2]: lipseste (intrarea s-a terminat)'}]},
+];
+
 dialogueRows(() => [
 	...tables.terminal.map(dialogueRow),
+	...atATerminal.map(dialogueRow),
 	...tables.good.filter((row) => typeable(row.input))
 		.map((row) => ({name: row.name, status: 0, run: (browser) => goodDialogue(browser, row)})),
 ]);

@@ -1,6 +1,8 @@
 // The screen as a terminal shows it when the line being typed wraps: "A+",
 // "A−" and the window made another width in the middle of that line, and
-// tabs pasted at several columns, up to a full row's end. Each row starts
+// tabs pasted at several columns, up to a full row's end; a phone turned
+// with a long line typed; a click, then another width, leaves nothing
+// selected. Each row starts
 // in a narrow window (as narrow as WebKit's gets) at the smallest text,
 // where such lines wrap; the
 // screen is compared, at each step, to the dialogue wrapped at the width
@@ -8,6 +10,8 @@
 'use strict';
 
 const {order, sum, elementPrompts} = require('./texts');
+const {terminal, linesOf, columnsOf, columnsWhenFitted, programState, programDoes, expectScreen} = require('./screen');
+const {type, actions} = require('./person');
 const {dialogue, dialogueRow} = require('./dialogue');
 const {dialogueRows} = require('./rows');
 
@@ -57,4 +61,54 @@ const narrowAndSmall = (row) => ({...dialogueRow(row), run: async (browser) => {
 	return dialogue(browser, row);
 }});
 
-dialogueRows(() => widthsAndTabsTable.map(narrowAndSmall));
+// The text at its largest size, in a window of WIDTH x HEIGHT.
+async function largestIn(browser, width, height) {
+	await browser.window(width, height);
+	for (let k = 0; k < 10 && await browser.evaluate(() => document.getElementById('larger').getAttribute('aria-disabled') !== 'true'); k++) {
+		await browser.click('#larger');
+	}
+}
+
+// The screen at the end of a row run by hand, waited for: the dialogue
+// TEXT wrapped at the terminal's width.
+async function endsShowing(browser, text) {
+	return expectScreen(browser, async () => linesOf(text, await columnsOf(browser)), 'at the end',
+		await programState(browser), programDoes.ended);
+}
+
+const long = '26640 11303 -45518 34801 -15810 -49445 14557 38625 36061 4644 3770';
+const handRows = [
+	// A phone held sideways, then upright: the line typed wraps over more
+	// rows than the short screen had, and none of it is lost.
+	{name: 'a phone turned in the middle of a long line, at the largest text: the line stays whole', status: 130, run: async (browser) => {
+		await largestIn(browser, 844, 390);
+		await type(browser, '4\n' + long);
+		await actions.window(browser, {window: [390, 390]});
+		await actions.window(browser, {window: [844, 844]});
+		await type(browser, ' 1');
+		await actions.pressed(browser, {keys: ['Control', 'c']});
+		return endsShowing(browser, order + '4\na[1][1]=' + long + ' 1^C');
+	}},
+	// A click in the terminal leaves the start of a selection there; at a
+	// narrower width it must not become a selection that Ctrl+C copies.
+	{name: 'a click in the terminal, then a narrower window: Ctrl+C stops the program', status: 130, run: async (browser) => {
+		await browser.window(1280, 720);
+		await browser.click(terminal);
+		await type(browser, '2\n3');
+		await actions.window(browser, {window: [390, 844]});
+		await actions.pressed(browser, {keys: ['Control', 'c']});
+		return endsShowing(browser, order + '2\na[1][1]=3^C');
+	}},
+	{name: 'a click in the terminal, then "A+" three times: "Copiază" copies the whole dialogue', status: 130, run: async (browser) => {
+		await browser.window(1600, 1000);
+		await browser.click(terminal);
+		await type(browser, '2\n3');
+		for (let k = 0; k < 3; k++) await browser.click('#larger');
+		await columnsWhenFitted(browser);
+		await actions.button(browser, {button: 'Copiază', copies: order + '2\na[1][1]=3', says: 'Am copiat tot dialogul.'}, {});
+		await actions.pressed(browser, {keys: ['Control', 'c']});
+		return endsShowing(browser, order + '2\na[1][1]=3^C');
+	}},
+];
+
+dialogueRows(() => [...widthsAndTabsTable.map(narrowAndSmall), ...handRows]);
