@@ -139,6 +139,7 @@ module.exports = (engine, program, patience) => {
 		}
 		async click(selector) { await (this.frame || this.page).click(selector); }
 		async doubleClick(x, y) { await this.page.mouse.click(x, y, {count: 2}); }
+		async clickAt(x, y) { await this.page.mouse.click(x, y); }
 		// A key, with modifiers held: 'Enter', 'Backspace', 'Insert', or one
 		// character.
 		async press(key, modifiers = []) {
@@ -242,10 +243,12 @@ module.exports = (engine, program, patience) => {
 			const found = await this.command('POST', `${this.session}/element`, {using: 'css selector', value: input});
 			await this.command('POST', `${this.session}/element/${Object.values(found)[0]}/value`, {text: file});
 		}
-		async doubleClick(x, y) {
+		async doubleClick(x, y) { await this.clicks(x, y, 2); }
+		async clickAt(x, y) { await this.clicks(x, y, 1); }
+		async clicks(x, y, count) {
 			const click = [{type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0}];
 			await this.actions({type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'},
-				actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'}, ...click, ...click]});
+				actions: [{type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport'}, ...Array(count).fill(click).flat()]});
 		}
 		async press(key, modifiers = []) {
 			const code = (name) => WebDriver.keys[name] || name;

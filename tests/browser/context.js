@@ -70,6 +70,9 @@ const abilities = {
 	restartsInARow:                 [20,      20,     200],
 	// random dialogues from a file and pasted, at the first folder
 	randomRows:                     [[200, 100], [20, 10], [20, 10]],
+	// a window as short as a phone's held sideways, as short as the
+	// engine's window gets
+	shortWindow:                    [[390, 390], [390, 390], [460, 460]],
 	// random hands compared with the program at a terminal, at the first
 	// folder (tests/browser/random-hands.test.js), and the browsers that
 	// play them side by side on a machine of 4 cores or more

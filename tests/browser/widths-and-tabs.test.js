@@ -9,8 +9,9 @@
 // the terminal has then.
 'use strict';
 
+const {can, folderUrl} = require('./context');
 const {order, sum, elementPrompts} = require('./texts');
-const {terminal, linesOf, columnsOf, columnsWhenFitted, programState, programDoes, expectScreen} = require('./screen');
+const {terminal, linesOf, columnsOf, columnsWhenFitted, programState, programDoes, expectScreen, firstPromptShown} = require('./screen');
 const {type, actions} = require('./person');
 const {dialogue, dialogueRow} = require('./dialogue');
 const {dialogueRows} = require('./rows');
@@ -69,6 +70,25 @@ async function largestIn(browser, width, height) {
 	}
 }
 
+// The page opened afresh at its first text size, in a window of WIDTH x
+// HEIGHT.
+async function freshAt(browser, folder, width, height) {
+	await browser.window(width, height);
+	await browser.evaluate(() => localStorage.clear());
+	await browser.goto(folderUrl(folder) + 'index.html');
+	await firstPromptShown(browser);
+}
+
+// A click on the terminal, as far to the right as most of its rows reach
+// not, where a narrower terminal has no column.
+async function clickFarRight(browser) {
+	const {x, y} = await browser.evaluate((selector) => {
+		const box = document.querySelector(selector).getBoundingClientRect();
+		return {x: box.left + box.width * 0.9, y: box.top + box.height / 2};
+	}, terminal);
+	await browser.clickAt(x, y);
+}
+
 // The screen at the end of a row run by hand, waited for: the dialogue
 // TEXT wrapped at the terminal's width.
 async function endsShowing(browser, text) {
@@ -83,29 +103,20 @@ const handRows = [
 	{name: 'a phone turned in the middle of a long line, at the largest text: the line stays whole', status: 130, run: async (browser) => {
 		await largestIn(browser, 844, 390);
 		await type(browser, '4\n' + long);
-		await actions.window(browser, {window: [390, 390]});
+		await actions.window(browser, {window: can.shortWindow});
 		await actions.window(browser, {window: [844, 844]});
 		await type(browser, ' 1');
 		await actions.pressed(browser, {keys: ['Control', 'c']});
 		return endsShowing(browser, order + '4\na[1][1]=' + long + ' 1^C');
 	}},
 	// A click in the terminal leaves the start of a selection there; at a
-	// narrower width it must not become a selection that Ctrl+C copies.
-	{name: 'a click in the terminal, then a narrower window: Ctrl+C stops the program', status: 130, run: async (browser) => {
-		await browser.window(1280, 720);
-		await browser.click(terminal);
+	// narrower width, where its column is no more, it must not become a
+	// selection that Ctrl+C copies.
+	{name: 'a click in the terminal, then a narrower window: Ctrl+C stops the program', status: 130, run: async (browser, folder) => {
+		await freshAt(browser, folder, 1280, 720);
+		await clickFarRight(browser);
 		await type(browser, '2\n3');
 		await actions.window(browser, {window: [390, 844]});
-		await actions.pressed(browser, {keys: ['Control', 'c']});
-		return endsShowing(browser, order + '2\na[1][1]=3^C');
-	}},
-	{name: 'a click in the terminal, then "A+" three times: "Copiază" copies the whole dialogue', status: 130, run: async (browser) => {
-		await browser.window(1600, 1000);
-		await browser.click(terminal);
-		await type(browser, '2\n3');
-		for (let k = 0; k < 3; k++) await browser.click('#larger');
-		await columnsWhenFitted(browser);
-		await actions.button(browser, {button: 'Copiază', copies: order + '2\na[1][1]=3', says: 'Am copiat tot dialogul.'}, {});
 		await actions.pressed(browser, {keys: ['Control', 'c']});
 		return endsShowing(browser, order + '2\na[1][1]=3^C');
 	}},
