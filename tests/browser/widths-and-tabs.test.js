@@ -96,8 +96,26 @@ async function endsShowing(browser, text) {
 		await programState(browser), programDoes.ended);
 }
 
+// The page's own width and height WIDTH x HEIGHT, whatever the browser's
+// window has around it.
+async function pageOf(browser, width, height) {
+	await browser.window(width, height);
+	const around = await browser.evaluate(() => [window.outerWidth - window.innerWidth, window.outerHeight - window.innerHeight]);
+	if (around[0] > 0 || around[1] > 0) await browser.window(width + around[0], height + around[1]);
+}
+
 const long = '26640 11303 -45518 34801 -15810 -49445 14557 38625 36061 4644 3770';
 const handRows = [
+	// A projector's screen at the size a class reads from the back of the
+	// room: the whole of a teacher's order-3 example, a number a line.
+	{name: 'an order-3 dialogue at the largest text on a 1280 x 720 projector: all of it on the screen', status: 0, run: async (browser, folder) => {
+		await freshAt(browser, folder, 1280, 720);
+		await largestIn(browser, 1280, 720);
+		await pageOf(browser, 1280, 720);
+		await browser.click(terminal);
+		await type(browser, '3\n1\n2\n3\n4\n5\n6\n7\n8\n9\n');
+		return endsShowing(browser, order + '3\n' + elementPrompts(3).map((prompt, k) => `${prompt}${k + 1}`).join('\n') + '\n' + sum + '15');
+	}},
 	// A phone held sideways, then upright: the line typed wraps over more
 	// rows than the short screen had, and none of it is lost.
 	{name: 'a phone turned in the middle of a long line, at the largest text: the line stays whole', status: 130, run: async (browser) => {

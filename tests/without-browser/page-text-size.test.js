@@ -7,9 +7,9 @@ const {test} = require('node:test');
 const {textSizes, sizeIndex, sizeStep, matrixUnder} = require('../../web/page/text-size-and-themes');
 
 test('the size kept from the last visit, and stepped', () => {
-	assert.deepEqual(textSizes, [15, 18, 22, 26, 32, 40]);
+	assert.deepEqual(textSizes, [15, 18, 22, 26, 32, 36]);
 	//      kept         at
-	const kept = [['22', 2], ['40', 5], ['15', 0], [null, 0], ['16', 0], ['mare', 0], ['', 0]];
+	const kept = [['22', 2], ['36', 5], ['40', 0], ['15', 0], [null, 0], ['16', 0], ['mare', 0], ['', 0]];
 	for (const [text, at] of kept) assert.equal(sizeIndex(text), at, JSON.stringify(text));
 	//      from  by   to
 	const steps = [[0, 1, 1], [0, -1, 0], [5, 1, 5], [5, -1, 4], [2, 1, 3]];
@@ -24,7 +24,7 @@ test('the matrix beside the terminal where that leaves it 60 columns, else under
 		[390,    15,   true],
 		// A projector, at the smallest text and at the largest.
 		[1280,   15,   false],
-		[1280,   40,   true],
+		[1280,   36,   true],
 		// 600 px at 10 px leaves 360 px, 60 columns of 6 px; a pixel less does not.
 		[600,    10,   false],
 		[599,    10,   true],

@@ -22,7 +22,7 @@ function startTerminal() {
     screenReaderMode: true,
     fontFamily: '"DejaVu Sans Mono", Menlo, Consolas, "Liberation Mono", monospace',
     fontSize: textSizes[sizeAt],
-    lineHeight: 1.2,
+    lineHeight: lineHeightAt(textSizes[sizeAt]),
     theme: theme(),
   });
   followTheScheme();

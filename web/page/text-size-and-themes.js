@@ -1,10 +1,16 @@
-// The text's size, from 15 px up to 40 px for a classroom's projector
+// The text's size, from 15 px up to 36 px for a classroom's projector
 // (the page's own buttons; Ctrl+Plus and Ctrl+Minus stay the browser's
 // zoom): the size chosen is kept for the next visit, where the browser
 // lets the page keep it. Light or dark, as the system prefers, and as the
 // page around it is. The matrix beside the terminal or under it, as the
 // text's size leaves room.
-var textSizes = [15, 18, 22, 26, 32, 40];
+var textSizes = [15, 18, 22, 26, 32, 36];
+// The rows a little taller than the letters, but at a projector's sizes
+// as tall as they are: at 36 px a 1280 x 720 projector then shows a
+// teacher's order-3 example whole, its twelve rows.
+function lineHeightAt(size) {
+  return size >= 32 ? 1 : 1.2;
+}
 var sizeKept = 'suma-diagonala: text size';
 var sizeAt = 0;
 var themes = {
@@ -84,6 +90,7 @@ function resizeText(by) {
   if (to === sizeAt) return;
   sizeAt = to;
   terminal.options.fontSize = textSizes[sizeAt];
+  terminal.options.lineHeight = lineHeightAt(textSizes[sizeAt]);
   placeMatrix();
   refit();
   whenDrawn(function () { terminal.scrollToBottom(); });
