@@ -8,8 +8,9 @@
 // program's; after "Pornește din nou", the earlier run stays above.
 //
 // HANDS (how many, from the seed HANDS_FROM on) or HAND (one seed) choose
-// the hands; a failing hand says its seed, its steps, and the command that
-// plays it again.
+// the hands, and HANDS_SIDE_BY_SIDE how many browsers play them at once; a
+// failing hand says its seed, its steps, and the command that plays it
+// again.
 'use strict';
 
 const os = require('os');
@@ -27,7 +28,7 @@ const {hand, described, windows} = require('./hands');
 const first = Number(process.env.HANDS_FROM || 1);
 const seeds = process.env.HAND ? [Number(process.env.HAND)]
 	: Array.from({length: Number(process.env.HANDS || can.randomHands)}, (_, k) => first + k);
-const sideBySide = os.cpus().length >= 4 ? can.handsSideBySide : 1;
+const sideBySide = Number(process.env.HANDS_SIDE_BY_SIDE) || (os.cpus().length >= 4 ? can.handsSideBySide : 1);
 
 // The screen's rows, and where on it each of the page's lines between runs
 // begins and ends (they wrap on a narrow screen).
