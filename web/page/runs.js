@@ -114,13 +114,14 @@ function run(input) {
     lflag: termios.lflag, cc: characters});
   terminal.options.disableStdin = Boolean(input);
   master.activate(terminalForARun());
-  // The sum the program wrote, once it has; whether the run has ended
-  // well; and whether the last the run wrote to the terminal ends a line.
+  // The sum the program wrote, once it has; whether the run has ended,
+  // and well; and whether the line break that the page adds at the end has
+  // reached the terminal, after all the run wrote before it.
   var programSum = null;
+  var exited = false;
   var endedWell = false;
   var lineEnded = false;
-  // A good run's end is told with its sum, once the sum's line is whole:
-  // the line break the page adds at the end has come.
+  // A good run's end is told with its sum, once the sum's line is whole.
   var told = false;
   var tellTheSum = function () {
     if (told || !endedWell || !lineEnded) return;
@@ -130,7 +131,7 @@ function run(input) {
   master.onWrite(function (chunk) {
     if (!current()) return;
     var bytes = chunk[0];
-    if (bytes.length > 0) lineEnded = bytes[bytes.length - 1] === 10;
+    if (exited && bytes[bytes.length - 1] === 10) lineEnded = true;
     tellTheSum();
   });
   ended.hidden = true;
@@ -182,6 +183,7 @@ function run(input) {
         // cursor there, after all the program wrote. A larger text then
         // wraps the sum's line rather than cutting it, as xterm.js does
         // to the cursor's line.
+        exited = true;
         pty.slave.write('\n');
         endedWell = status === 0 && programSum !== null;
         if (endedWell) showSum(programSum);
