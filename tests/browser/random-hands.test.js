@@ -28,7 +28,7 @@ const {hand, described, windows} = require('./hands');
 const first = Number(process.env.HANDS_FROM || 1);
 const seeds = process.env.HAND ? [Number(process.env.HAND)]
 	: Array.from({length: Number(process.env.HANDS || can.randomHands)}, (_, k) => first + k);
-const sideBySide = Number(process.env.HANDS_SIDE_BY_SIDE) || (os.cpus().length >= 4 ? can.handsSideBySide : 1);
+const sideBySide = Number(process.env.HANDS_SIDE_BY_SIDE) || (os.availableParallelism() >= 4 ? can.handsSideBySide : 1);
 
 // The screen's rows, and where on it each of the page's lines between runs
 // begins and ends (they wrap on a narrow screen).
