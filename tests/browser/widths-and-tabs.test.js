@@ -11,8 +11,8 @@
 
 const {can, folderUrl} = require('./context');
 const {order, sum, elementPrompts} = require('./texts');
-const {terminal, linesOf, columnsOf, columnsWhenFitted, programState, programDoes, expectScreen, firstPromptShown} = require('./screen');
-const {type, actions} = require('./person');
+const {terminal, until, linesOf, columnsOf, columnsWhenFitted, programState, programDoes, expectScreen, firstPromptShown} = require('./screen');
+const {type, actions, putOnClipboard, clipboardComesToHold} = require('./person');
 const {dialogue, dialogueRow} = require('./dialogue');
 const {dialogueRows} = require('./rows');
 
@@ -129,12 +129,25 @@ const handRows = [
 	}},
 	// A click in the terminal leaves the start of a selection there; at a
 	// narrower width, where its column is no more, it must not become a
-	// selection that Ctrl+C copies.
+	// selection that Ctrl+C or "Copiază" copies.
 	{name: 'a click in the terminal, then a narrower window: Ctrl+C stops the program', status: 130, run: async (browser, folder) => {
 		await freshAt(browser, folder, 1280, 720);
 		await clickFarRight(browser);
 		await type(browser, '2\n3');
 		await actions.window(browser, {window: [390, 844]});
+		await actions.pressed(browser, {keys: ['Control', 'c']});
+		return endsShowing(browser, order + '2\na[1][1]=3^C');
+	}},
+	{name: 'a click in the terminal, then a narrower window: "Copiază" copies the whole dialogue', status: 130, run: async (browser, folder) => {
+		await freshAt(browser, folder, 1280, 720);
+		await putOnClipboard(browser, '(before the copy)');
+		await clickFarRight(browser);
+		await type(browser, '2\n3');
+		await actions.window(browser, {window: [390, 844]});
+		await browser.click('#copy');
+		await until(browser, 'the page to say that it copied the whole dialogue',
+			() => document.getElementById('message').textContent === 'Am copiat tot dialogul.');
+		await clipboardComesToHold(browser, order + '2\na[1][1]=3');
 		await actions.pressed(browser, {keys: ['Control', 'c']});
 		return endsShowing(browser, order + '2\na[1][1]=3^C');
 	}},
