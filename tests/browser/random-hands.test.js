@@ -25,9 +25,14 @@ const {AtATerminal} = require('./at-a-terminal');
 const {TerminalShows} = require('./terminal-shows');
 const {hand, described, windows} = require('./hands');
 
+// Hands that once found a fault, played besides in every run: 166, a
+// click's selection that a narrower window made one no one sees, which
+// "Copiază" copied; 1172, a cursor past a full row's end taken back to its
+// last column when the matrix, shown under the terminal, took rows from it.
+const foundFaults = [166, 1172];
 const first = Number(process.env.HANDS_FROM || 1);
 const seeds = process.env.HAND ? [Number(process.env.HAND)]
-	: Array.from({length: Number(process.env.HANDS || can.randomHands)}, (_, k) => first + k);
+	: [...new Set([...Array.from({length: Number(process.env.HANDS || can.randomHands)}, (_, k) => first + k), ...foundFaults])];
 const sideBySide = Number(process.env.HANDS_SIDE_BY_SIDE) || (os.availableParallelism() >= 4 ? can.handsSideBySide : 1);
 
 // The screen's rows, and where on it each of the page's lines between runs

@@ -98,9 +98,15 @@ function cursorsLine() {
 // The terminal fitted to its screen anew. Where the width changes and the
 // cursor's line holds text, the cursor goes to a line of its own below,
 // with nothing after it on its line, so that xterm.js wraps its line with
-// the others; then back to the line's end, on the last column where the
-// line fills its last row (its last character written again, so that the
-// next goes on to the next row), and the line below goes.
+// the others; then back to the line's end, and the line below goes.
+//
+// At any change of size xterm.js takes a cursor that waits past the last
+// column (the next character goes on to the next row) back to the last
+// column, where the next character would take the place of the last: the
+// page's own changes of layout (the matrix placed under the terminal, a
+// line shown below it) change its rows too, which a terminal's never do
+// by themselves. Such a cursor is put past the end again, by writing the
+// row's last character again.
 //
 // The terminal's element carries, for tests, its columns once fitted
 // (data-columns), and while a fit waits (data-fitting).
@@ -116,18 +122,19 @@ function refit() {
   whenDrawn(function () {
     var columns = terminal.cols;
     var line = cursorsLine();
+    var pastEnd = terminal.buffer.active.cursorX >= columns;
     var proposed = fit.proposeDimensions();
+    heldBack = [];
     if (!proposed || proposed.cols === columns || line === '') {
       fit.fit();
-      fitted(columns);
+      pastTheEnd(pastEnd ? line : '', columns);
       return;
     }
-    heldBack = [];
     drawUnheard('\x1b[K\r\n', function () {
       fit.fit();
       var width = terminal.cols;
-      var end = line.length % width === 0 ? '\x1b[' + width + 'G' + line.slice(-1) : '\x1b[' + (line.length % width + 1) + 'G';
-      drawUnheard('\x1b[A' + end + '\x1b[J', function () {
+      var filled = line.length % width === 0;
+      drawUnheard('\x1b[A\x1b[' + (filled ? width : line.length % width + 1) + 'G\x1b[J', function () {
         // The line below goes from the buffer too, as xterm.js takes
         // away a blank line below the cursor when the terminal loses a
         // row: else a terminal made taller later would show blank rows
@@ -136,13 +143,26 @@ function refit() {
           terminal.resize(terminal.cols, terminal.rows - 1);
           fit.fit();
         }
-        var held = heldBack;
-        heldBack = null;
-        held.forEach(function (write) { draw(withTabsOfATerminal(write[0]), write[1]); });
-        fitted(columns);
+        pastTheEnd(filled ? line : '', columns);
       });
     });
   });
+}
+
+// The cursor past the last column again where LINE, not empty, fills its
+// last row; then what the run wrote meanwhile is drawn.
+function pastTheEnd(line, columns) {
+  var done = function () {
+    var held = heldBack;
+    heldBack = null;
+    held.forEach(function (write) { draw(withTabsOfATerminal(write[0]), write[1]); });
+    fitted(columns);
+  };
+  if (line !== '' && terminal.buffer.active.cursorX < terminal.cols) {
+    drawUnheard('\x1b[' + terminal.cols + 'G' + line.slice(-1), done);
+  } else {
+    done();
+  }
 }
 function fitted(columns) {
   if (terminal.cols !== columns) terminal.clearSelection();
