@@ -30,7 +30,8 @@ async function look(browser) {
 }
 
 // The text size controls, named for screen readers: "Mărește textul" up
-// to its largest, at least 40 px, kept after a reload; at a projector's
+// to its largest, at least 36 px (at which a 1280 x 720 projector shows an
+// order-3 dialogue typed a number a line whole), kept after a reload; at a projector's
 // 1280 x 720 (where the browser's window can be made that size) an
 // order-3 dialogue whole on the screen; then "Micșorează textul" back to
 // today's 15 px, as the terminal's rows are drawn.
@@ -58,7 +59,7 @@ async function textSize(browser, folderUrl) {
 	const checks = [
 		['the controls are named "Micșorează textul" and "Mărește textul"',
 			JSON.stringify(names) === JSON.stringify(['Micșorează textul', 'Mărește textul']), names],
-		[`the largest text is ${largest} px, at least 40`, largest >= 40, largest],
+		[`the largest text is ${largest} px, at least 36`, largest >= 36, largest],
 		['the size chosen is kept after a reload', kept === largest, {largest, kept}],
 	];
 	if (browser.window) {
