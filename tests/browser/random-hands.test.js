@@ -82,13 +82,23 @@ async function earlierRows(browser) {
 	return {rows: withoutEmptyEnd(rows.slice(before ? before.last + 1 : 0, last.first)), whole: Boolean(before)};
 }
 
-// Waits, up to the patience, for the screen to show the run's rows.
-async function expectRows(browser, shows, when) {
+// Whether SHOWN, with no whole line between runs on the screen, are the
+// end of such a line, which a short screen has scrolled away but for its
+// last rows (ending in its "─", which the program never writes), and then
+// all of the run's EXPECTED rows.
+function belowALineCut(shown, expected) {
+	const above = shown.slice(0, shown.length - expected.length);
+	return above.length > 0 && above.join('').endsWith('─') && agree(shown.slice(above.length), expected, true);
+}
+
+// Waits, up to the patience, for the screen to show the run's rows; AFTER,
+// whether a run came before it.
+async function expectRows(browser, shows, when, after) {
 	const expected = shows.rows();
 	let seen;
 	for (const started = Date.now(); ; await sleep(20)) {
 		seen = await currentRows(browser);
-		if (agree(seen.rows, expected, seen.whole)) return;
+		if (agree(seen.rows, expected, seen.whole) || (after && !seen.whole && belowALineCut(seen.rows, expected))) return;
 		if (Date.now() - started > patience) {
 			throw new Error(`${when}, after ${patience} ms the screen shows\n${seen.rows.join('\n')}\ninstead of\n${expected.join('\n')}`);
 		}
@@ -104,9 +114,10 @@ function press(browser, key) {
 // One run of the program at the terminal, with what it has shown, taken and
 // how it has ended; the page's screen must show the same.
 class Run {
-	static async start(columns) {
+	static async start(columns, after = false) {
 		const {run, first} = await AtATerminal.start(taking);
 		const started = new Run(run, columns);
+		started.after = after;
 		started.took(first);
 		return started;
 	}
@@ -147,7 +158,7 @@ async function runChecked(browser, run, when) {
 	const status = run.status === null ? null : String(run.status);
 	await until(browser, `the page's run to end as the program did (${status})`, (selector, status) =>
 		(document.querySelector(selector).dataset.status || null) === status || null, terminal, status);
-	await expectRows(browser, run.shows, when);
+	await expectRows(browser, run.shows, when, run.after);
 	const page = await browser.evaluate(() => ({
 		closing: document.getElementById('ended').hidden ? null : document.getElementById('ended-text').textContent,
 		sum: document.getElementById('result').hidden ? null : document.getElementById('sum').textContent}));
@@ -178,10 +189,10 @@ async function play(browser, seed) {
 	await browser.goto(page);
 	await firstPromptShown(browser);
 	await browser.click(terminal);
-	let run = await Run.start(await columnsWhenFitted(browser));
+	let run = await Run.start(await columnsWhenFitted(browser), true);
 	let done = 0;
 	try {
-		await expectRows(browser, run.shows, 'at the start');
+		await expectRows(browser, run.shows, 'at the start', run.after);
 		for (const step of steps) {
 			const when = `after step ${done + 1} (${described(step)})`;
 			if ('key' in step) {
@@ -205,8 +216,8 @@ async function play(browser, seed) {
 					const screen = document.querySelector(selector);
 					return Number(screen.dataset.runs) > runs && Number(screen.dataset.waits) > 0;
 				}, terminal, runs);
-				run = await Run.start(await columnsWhenFitted(browser));
-				await expectRows(browser, run.shows, when);
+				run = await Run.start(await columnsWhenFitted(browser), true);
+				await expectRows(browser, run.shows, when, run.after);
 				const above = await earlierRows(browser);
 				if (!above || !agree(above.rows, earlier, above.whole)) {
 					throw new Error(`${when}, above the fresh run the screen shows\n${above && above.rows.join('\n')}\ninstead of the earlier run's\n${earlier.join('\n')}`);
@@ -220,7 +231,7 @@ async function play(browser, seed) {
 			} else {
 				await browser.click(terminal);
 			}
-			await expectRows(browser, run.shows, when);
+			await expectRows(browser, run.shows, when, run.after);
 			if (step.pause) await sleep(step.pause);
 			done++;
 		}
