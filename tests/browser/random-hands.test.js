@@ -248,20 +248,42 @@ async function play(browser, seed) {
 }
 
 // The browsers that play the hands, as many as play side by side; each
-// hand takes one that is free.
+// hand takes one that is free. A browser whose driver has failed (its
+// protocol answered with an error of its own, not the page) is closed, and
+// the hand is played again once in a fresh one, which the run shows: such
+// a failure says nothing of the page. A hand whose page differs from the
+// terminal is never played again.
 const idle = [];
 const all = [];
+const driverFailed = (error) => /^hand \d+ in \w+: (WebDriver |Protocol error|Target closed|Session closed)/.test(error.message);
 async function withBrowser(use) {
 	const browser = idle.pop() || await launch();
 	if (!all.includes(browser)) all.push(browser);
 	try {
-		return await use(browser);
-	} finally {
+		const result = await use(browser);
 		idle.push(browser);
+		return result;
+	} catch (error) {
+		if (driverFailed(error)) {
+			all.splice(all.indexOf(browser), 1);
+			await browser.close().catch(() => {});
+		} else {
+			idle.push(browser);
+		}
+		throw error;
+	}
+}
+async function played(t, seed) {
+	try {
+		await withBrowser((browser) => play(browser, seed));
+	} catch (error) {
+		if (!driverFailed(error)) throw error;
+		t.diagnostic(`played again in a fresh browser, after its driver failed: ${error.message.split('\n')[0]}`);
+		await withBrowser((browser) => play(browser, seed));
 	}
 }
 after(() => Promise.all(all.map((browser) => browser.close())));
 
 describe(`random hands at ${folders[0]}, against the program at a terminal`, {concurrency: sideBySide}, () => {
-	for (const seed of seeds) test(`hand ${seed}`, () => withBrowser((browser) => play(browser, seed)));
+	for (const seed of seeds) test(`hand ${seed}`, (t) => played(t, seed));
 });
