@@ -59,7 +59,9 @@ class TerminalShows {
 		line.cells.length = Math.min(line.cells.length, length);
 		this.lines.length = cursor.line + 1;
 		this.columns = columns;
-		for (const other of this.lines) other.rows = Math.max(1, Math.ceil(textOf(other).length / columns));
+		// A blank written is the terminal's as much as a letter: a line
+		// that ends in blanks keeps the rows they take.
+		for (const other of this.lines) other.rows = Math.max(1, Math.ceil(other.cells.length / columns));
 		if (length === 0) {
 			Object.assign(cursor, {row: 0, column: 0, atEnd: false});
 		} else {
