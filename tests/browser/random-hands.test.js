@@ -166,7 +166,7 @@ async function runChecked(browser, run, when) {
 	if (page.closing !== closing) throw new Error(`${when}, the page says ${JSON.stringify(page.closing)}, not ${JSON.stringify(closing)}`);
 	const sum = run.status === 0 ? run.sum : null;
 	if (page.sum !== sum) throw new Error(`${when}, the sum below the terminal is ${page.sum}, not the program's ${sum}`);
-	const ended = {null: null, 0: 'well', 130: 'stopped'}[run.status] || (run.status === null ? null : 'error');
+	const ended = run.status === null ? null : {0: 'well', 130: 'stopped'}[run.status] || 'error';
 	const expected = canonical(matrixExpected(run.order, run.values, ended));
 	const shown = canonical(await matrixShown(browser));
 	if (shown !== expected) throw new Error(`${when}, the matrix beside the terminal is\n${shown}\ninstead of\n${expected}`);
