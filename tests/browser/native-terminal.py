@@ -114,9 +114,7 @@ def main():
         while True:
             try:
                 data = os.read(fd, 65536)
-            except BlockingIOError:
-                return out
-            except OSError:
+            except OSError:  # nothing more to read now, or no writer left
                 return out
             if not data:
                 return out

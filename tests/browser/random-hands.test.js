@@ -16,13 +16,13 @@
 const os = require('os');
 const {describe, test, after} = require('node:test');
 const {engine, taking, folders, folderUrl, patience, can, launch} = require('./context');
-const {terminal, sleep, until, firstPromptShown, columnsWhenFitted} = require('./screen');
+const {terminal, sleep, until, wholeScreen, separatorsOf, separatorOf, firstPromptShown, columnsWhenFitted} = require('./screen');
 const {actions, clipboardComesToHold} = require('./person');
 const {matrixShown, canonical} = require('./matrix-shown');
 const {closingLine} = require('./texts');
 const {matrixExpected} = require('./program-model');
 const {AtATerminal} = require('./at-a-terminal');
-const {TerminalShows} = require('./terminal-shows');
+const {TerminalShows, withoutEmptyEnd} = require('./terminal-shows');
 const {hand, described, windows} = require('./hands');
 
 // Hands that once found a fault, played besides in every run: 166, a
@@ -34,28 +34,6 @@ const first = Number(process.env.HANDS_FROM || 1);
 const seeds = process.env.HAND ? [Number(process.env.HAND)]
 	: [...new Set([...Array.from({length: Number(process.env.HANDS || can.randomHands)}, (_, k) => first + k), ...foundFaults])];
 const sideBySide = Number(process.env.HANDS_SIDE_BY_SIDE) || (os.availableParallelism() >= 4 ? can.handsSideBySide : 1);
-
-// The screen's rows, and where on it each of the page's lines between runs
-// begins and ends (they wrap on a narrow screen).
-async function screenNow(browser) {
-	const rows = await browser.evaluate(() => [...document.querySelectorAll('.xterm-rows > div')]
-		.map((row) => row.textContent.replace(/\u00a0/g, ' ').replace(/\s+$/, '')));
-	const separators = [];
-	for (let k = 0; k < rows.length; k++) {
-		if (!rows[k].startsWith('── ')) continue;
-		let last = k;
-		for (let text = rows[k]; last < rows.length - 1 && !text.endsWith('──'); text += rows[++last]);
-		separators.push({first: k, last});
-		k = last;
-	}
-	return {rows, separators};
-}
-
-const withoutEmptyEnd = (rows) => {
-	const kept = [...rows];
-	while (kept.length > 0 && kept[kept.length - 1] === '') kept.pop();
-	return kept;
-};
 
 // Whether SHOWN, the rows of a run on the screen, are the run's EXPECTED
 // rows: all of them where the screen shows where the run begins (WHOLE),
@@ -69,16 +47,18 @@ function agree(shown, expected, whole) {
 
 // The current run's rows on the screen, below the last line between runs.
 async function currentRows(browser) {
-	const {rows, separators} = await screenNow(browser);
-	const last = separators[separators.length - 1];
-	return {rows: withoutEmptyEnd(rows.slice(last ? last.last + 1 : 0)), whole: Boolean(last)};
+	const rows = await wholeScreen(browser);
+	const last = separatorOf(rows);
+	return {rows: rows.slice(last ? last.last + 1 : 0), whole: Boolean(last)};
 }
 
 // The earlier run's rows, between the last two lines between runs.
 async function earlierRows(browser) {
-	const {rows, separators} = await screenNow(browser);
+	const rows = await wholeScreen(browser);
+	const separators = separatorsOf(rows);
 	if (separators.length === 0) return null;
-	const [before, last] = separators.slice(-2).length === 2 ? separators.slice(-2) : [null, separators[0]];
+	const last = separators[separators.length - 1];
+	const before = separators.length > 1 ? separators[separators.length - 2] : null;
 	return {rows: withoutEmptyEnd(rows.slice(before ? before.last + 1 : 0, last.first)), whole: Boolean(before)};
 }
 

@@ -30,17 +30,25 @@ function wholeScreen(browser) {
 	});
 }
 
-// Where the page's line between two runs is on a screen, the rows it
-// takes, wrapped or not: from the last row that starts it to the row where
-// it ends, which may hold no more than the last of its "──"; null where the
-// screen shows none.
+// Where the page's lines between two runs are on a screen, the rows each
+// takes, wrapped or not: from the row that starts it to the row where it
+// ends, which may hold no more than the last of its "──"; the last of
+// them, or null where the screen shows none.
+function separatorsOf(lines) {
+	const found = [];
+	for (let first = 0; first < lines.length; first++) {
+		if (!lines[first].startsWith('── ')) continue;
+		let last = first;
+		let text = lines[first];
+		while (last < lines.length - 1 && !text.endsWith('──')) text += lines[++last];
+		found.push({first, last, text});
+		first = last;
+	}
+	return found;
+}
 function separatorOf(lines) {
-	const first = lines.findLastIndex((line) => line.startsWith('── '));
-	if (first === -1) return null;
-	let last = first;
-	let text = lines[first];
-	while (last < lines.length - 1 && !text.endsWith('──')) text += lines[++last];
-	return {first, last, text};
+	const found = separatorsOf(lines);
+	return found.length > 0 ? found[found.length - 1] : null;
 }
 
 // The screen of the current run: what lies below the line that the page
@@ -191,5 +199,5 @@ function compare(actual, expected, when) {
 	}
 }
 
-module.exports = {terminal, sleep, until, wholeScreen, separatorOf, screenLines, linesOf, columnsOf, columnsWhenFitted, firstPromptShown,
+module.exports = {terminal, sleep, until, wholeScreen, separatorsOf, separatorOf, screenLines, linesOf, columnsOf, columnsWhenFitted, firstPromptShown,
 	runEnded, programState, programDoes, stillFor, expectScreen, compare};

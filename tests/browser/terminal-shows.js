@@ -100,4 +100,4 @@ function withoutEmptyEnd(lines) {
 	return kept;
 }
 
-module.exports = {TerminalShows};
+module.exports = {TerminalShows, withoutEmptyEnd};

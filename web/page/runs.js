@@ -180,9 +180,7 @@ function run(input) {
       if (current()) {
         // The sum ends without a line break, as at a console, where the
         // shell's prompt goes on the next line: here the page moves the
-        // cursor there, after all the program wrote. A larger text then
-        // wraps the sum's line rather than cutting it, as xterm.js does
-        // to the cursor's line.
+        // cursor there, after all the program wrote.
         exited = true;
         pty.slave.write('\n');
         endedWell = status === 0 && programSum !== null;
