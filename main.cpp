@@ -30,22 +30,28 @@ const char usage[] =
 	"Utilizare: suma-diagonala [--help | --version]\n"
 	"\n"
 	"Cere ordinul unei matrice patratice de numere intregi (cel mult 10), apoi\n"
-	"fiecare element, rand cu rand, si scrie suma elementelor de pe diagonala\n"
+	"fiecare element, linie cu linie, si scrie suma elementelor de pe diagonala\n"
 	"principala. Numerele se citesc de la intrarea standard.\n"
 	"\n"
 	"Optiuni:\n"
 	"  --help     afiseaza acest text\n"
 	"  --version  afiseaza versiunea\n";
+// Where more is told: what this build's users have beside it, then the
+// guide, which every copy of the sources holds.
 #ifdef _WIN32
 const char usage_here[] =
 	"  /?         la fel ca --help\n"
 	"\n"
-	"Mai multe in README.txt, langa program.\n";
+	"Mai multe:\n"
+	"  README.txt, langa program     nota din arhiva .zip si din MSI\n";
 #else
 const char usage_here[] =
 	"\n"
-	"Mai multe in manual: man suma-diagonala\n";
+	"Mai multe:\n"
+	"  man -L ro suma-diagonala      manualul, din pachetul .deb\n";
 #endif
+const char usage_guide[] =
+	"  docs/elevi-si-profesori.md    ghidul elevului, in sursele programului\n";
 
 // Everything that can stop a run, or at a keyboard have an answer asked for
 // again.
@@ -188,6 +194,7 @@ int answer_options(int argc, char *argv[])
 	if (asks_for_help(argv[1])) {
 		std::fputs(usage, stdout);
 		std::fputs(usage_here, stdout);
+		std::fputs(usage_guide, stdout);
 	} else {
 		std::fputs(program, stdout);
 		std::fputc(' ', stdout);

@@ -300,16 +300,19 @@ std::string usage()
 		"Utilizare: suma-diagonala [--help | --version]\n"
 		"\n"
 		"Cere ordinul unei matrice patratice de numere intregi (cel mult 10), apoi\n"
-		"fiecare element, rand cu rand, si scrie suma elementelor de pe diagonala\n"
+		"fiecare element, linie cu linie, si scrie suma elementelor de pe diagonala\n"
 		"principala. Numerele se citesc de la intrarea standard.\n"
 		"\n"
 		"Optiuni:\n"
 		"  --help     afiseaza acest text\n"
 		"  --version  afiseaza versiunea\n";
 	if (windows_program())
-		text += "  /?         la fel ca --help\n\nMai multe in README.txt, langa program.\n";
+		text += "  /?         la fel ca --help\n\nMai multe:\n"
+			"  README.txt, langa program     nota din arhiva .zip si din MSI\n";
 	else
-		text += "\nMai multe in manual: man suma-diagonala\n";
+		text += "\nMai multe:\n"
+			"  man -L ro suma-diagonala      manualul, din pachetul .deb\n";
+	text += "  docs/elevi-si-profesori.md    ghidul elevului, in sursele programului\n";
 	return text_lines(text);
 }
 
