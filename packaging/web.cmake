@@ -20,9 +20,9 @@ target_link_options(suma-diagonala PRIVATE
   --js-library ${web_streams})
 set_property(TARGET suma-diagonala PROPERTY LINK_DEPENDS ${web_streams})
 
-# xterm.js, its fit addon and xterm-pty, as web/package-lock.json pins
-# them, installed here; the page's script holds them, and xterm.js's style
-# and their licences go beside the page.
+# xterm.js, its fit addon, xterm-pty and esbuild, as web/package-lock.json
+# pins them, installed here; the page's script holds the first three, and
+# xterm.js's style and their licences go beside the page.
 find_program(NPM npm)
 if(NOT NPM)
   message(FATAL_ERROR "the web page needs npm: apt-get install npm")
@@ -37,7 +37,7 @@ add_custom_command(OUTPUT ${modules}/.package-lock.json
   COMMAND ${NPM} ci --prefix ${npm_folder} --omit=dev --ignore-scripts --no-audit --no-fund
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
   DEPENDS web/package.json web/package-lock.json
-  COMMENT "npm ci: xterm.js and xterm-pty")
+  COMMENT "npm ci: xterm.js, xterm-pty and esbuild")
 set(page_files)
 add_custom_command(OUTPUT xterm.css DEPENDS ${modules}/.package-lock.json
   COMMAND ${CMAKE_COMMAND} -E copy ${modules}/@xterm/xterm/css/xterm.css xterm.css)
@@ -56,26 +56,20 @@ foreach(copy
             -P ${CMAKE_CURRENT_LIST_DIR}/windows-text.cmake)
   list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
-# The page runs one script: the program's WebAssembly, xterm.js, its fit
-# addon, xterm-pty and the program's own script, each as it is, then the
-# page's own files, joined by web/join-scripts.js.
+# The page runs one script: its own files (web/page/, from start.js and
+# what each imports), xterm.js, its fit addon, xterm-pty and the program,
+# joined by esbuild as web/package-lock.json pins it (web/build-page.mjs).
 find_program(NODE NAMES node nodejs)
 if(NOT NODE)
   message(FATAL_ERROR "the web page needs Node.js: apt-get install nodejs")
 endif()
-set(join_scripts ${CMAKE_CURRENT_SOURCE_DIR}/web/join-scripts.js)
-set(page_scripts ${modules}/@xterm/xterm/lib/xterm.js ${modules}/@xterm/addon-fit/lib/addon-fit.js
-  ${modules}/xterm-pty/index.js $<TARGET_FILE:suma-diagonala>)
-# The page's own files, by concern; the last starts them.
-set(page_sources telling terminal-and-keys drawing text-size-and-themes clipboard matrix runs
-  files-and-saving install-and-updates start)
-list(TRANSFORM page_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/web/page/)
-list(TRANSFORM page_sources APPEND .js)
+set(build_page ${CMAKE_CURRENT_SOURCE_DIR}/web/build-page.mjs)
+file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/page/*.js)
 add_custom_command(OUTPUT suma-diagonala-page.js
-  COMMAND ${NODE} ${join_scripts} suma-diagonala-page.js suma-diagonala.wasm ${page_scripts} -- ${page_sources}
+  COMMAND ${NODE} ${build_page} suma-diagonala-page.js ${modules} $<TARGET_FILE:suma-diagonala> suma-diagonala.wasm
   # npm's files are known to make only through npm ci's own output, which
   # a parallel build would otherwise not wait for.
-  DEPENDS suma-diagonala ${join_scripts} ${page_sources} ${modules}/.package-lock.json)
+  DEPENDS suma-diagonala ${build_page} ${page_sources} ${modules}/.package-lock.json)
 list(APPEND page_files ${CMAKE_CURRENT_BINARY_DIR}/suma-diagonala-page.js)
 foreach(file index.html manifest.webmanifest)
   configure_file(web/${file} ${file} COPYONLY)

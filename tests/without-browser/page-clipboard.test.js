@@ -1,10 +1,9 @@
 // The dialogue as "Copiază" and "Salvează" copy it, and a paste as the
-// terminal is given it (web/page/clipboard.js), without a browser.
-'use strict';
+// terminal is given it (web/page/clipboard-text.js), without a browser.
 
-const assert = require('node:assert/strict');
-const {test} = require('node:test');
-const {dialogueOf, pastedPieces} = require('../../web/page/clipboard');
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {dialogueOf, pastedPieces} from '../../web/page/clipboard-text.js';
 
 // A screen's rows: '+' before a row's text marks one that the screen's
 // width wrapped on from the row above.

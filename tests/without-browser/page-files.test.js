@@ -1,10 +1,9 @@
 // What the page says of a file it does not take, and the name "Salvează"
-// gives a run's output (web/page/files-and-saving.js), without a browser.
-'use strict';
+// gives a run's output (web/page/file-limits.js), without a browser.
 
-const assert = require('node:assert/strict');
-const {test} = require('node:test');
-const {grouped, refusal, outputName} = require('../../web/page/files-and-saving');
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {grouped, refusal, outputName} from '../../web/page/file-limits.js';
 
 test('the name of the output saved from a file', () => {
 	//      input          saved

@@ -1,10 +1,9 @@
 // What a key does at the page's terminal, and what a soft keyboard's input
-// event hands it (web/page/terminal-and-keys.js), without a browser.
-'use strict';
+// event hands it (web/page/key-roles.js), without a browser.
 
-const assert = require('node:assert/strict');
-const {test} = require('node:test');
-const {keyRole, softInput} = require('../../web/page/terminal-and-keys');
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {keyRole, softInput} from '../../web/page/key-roles.js';
 
 // A key event as the browser gives it: KEY, with the modifiers named in
 // MODIFIERS ("ctrl shift"), and its key code where it matters.

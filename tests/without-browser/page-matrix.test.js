@@ -1,10 +1,9 @@
 // The diagonal's terms line under the matrix (web/page/matrix.js), without
 // a browser.
-'use strict';
 
-const assert = require('node:assert/strict');
-const {test} = require('node:test');
-const {termsOf} = require('../../web/page/matrix');
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {termsOf} from '../../web/page/matrix.js';
 
 test('the terms line', () => {
 	//      order  diagonal                     sum            line                                              terms

@@ -1,18 +1,19 @@
 // The text's size, kept and stepped, and where the matrix goes at it
-// (web/page/text-size-and-themes.js), without a browser.
-'use strict';
+// (web/page/text-sizes.js), without a browser.
 
-const assert = require('node:assert/strict');
-const {test} = require('node:test');
-const {textSizes, sizeIndex, sizeStep, matrixUnder} = require('../../web/page/text-size-and-themes');
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {textSizes, sizeIndex, sizeStep, matrixUnder} from '../../web/page/text-sizes.js';
 
 test('the size kept from the last visit, and stepped', () => {
-	assert.deepEqual(textSizes, [15, 18, 22, 26, 32, 36]);
-	//      kept         at
-	const kept = [['22', 2], ['36', 5], ['40', 0], ['15', 0], [null, 0], ['16', 0], ['mare', 0], ['', 0]];
-	for (const [text, at] of kept) assert.equal(sizeIndex(text), at, JSON.stringify(text));
+	// Each size offered is kept as itself; anything else, as the smallest.
+	textSizes.forEach((size, at) => assert.equal(sizeIndex(String(size)), at, `${size} px`));
+	for (const text of ['40', '16', 'mare', '', null]) assert.equal(sizeIndex(text), 0, JSON.stringify(text));
+	assert.ok(textSizes.every((size, at) => at === 0 || size > textSizes[at - 1]), 'the sizes grow, step by step');
+	// A step goes to the next size, and stops at either end.
+	const last = textSizes.length - 1;
 	//      from  by   to
-	const steps = [[0, 1, 1], [0, -1, 0], [5, 1, 5], [5, -1, 4], [2, 1, 3]];
+	const steps = [[0, 1, 1], [0, -1, 0], [last, 1, last], [last, -1, last - 1], [2, 1, 3]];
 	for (const [from, by, to] of steps) assert.equal(sizeStep(from, by), to, `${from} ${by}`);
 });
 

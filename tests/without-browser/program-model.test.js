@@ -8,17 +8,16 @@
 // seconds, not as a matrix wrong in three browsers.
 //
 // usage: KEYBOARD_TABLES=TABLES.json node --test tests/without-browser/
-'use strict';
 
-const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const {test} = require('node:test');
-const {Taking} = require('../browser/program-model');
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import {test} from 'node:test';
+import {Taking} from '../browser/program-model.js';
+import {sum as sumLine} from '../browser/texts.js';
 
 assert.ok(process.env.KEYBOARD_TABLES, 'KEYBOARD_TABLES names the file that suma-diagonala-tests --keyboard-tables wrote');
 const tables = JSON.parse(fs.readFileSync(process.env.KEYBOARD_TABLES, 'latin1'));
 
-const sumLine = 'Suma elementelor de pe diagonala principala este ';
 const position = (k, n) => `a[${Math.floor(k / n) + 1}][${k % n + 1}]`;
 
 // What the program wrote, read back: the elements it asked for, the last

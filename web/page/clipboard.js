@@ -1,10 +1,15 @@
 // Copying and pasting: the keys' and the buttons' "Copiază" and
 // "Lipește", and the dialogue as they copy it.
+import {screen, terminal} from './terminal.js';
+import {say} from './telling.js';
+import {dialogueOf, pastedPieces} from './clipboard-text.js';
+import {runStart} from './runs.js';
 
 // Puts a text on the clipboard: the browser copies from a selected text
 // field, here the terminal's own, which keeps the focus. Gives whether
 // the browser did.
-function copyText(text) {
+export function copyText(text) {
+  var field = terminal.textarea;
   field.focus();
   field.value = text;
   field.select();
@@ -17,23 +22,8 @@ function copyText(text) {
   }
 }
 
-// A dialogue as text, from its ROWS on the screen, each {text, wrapped}: a
-// line that the screen's width wrapped is one line again, and no line
-// keeps the blanks that end it, nor are the empty rows below the last line
-// kept.
-function dialogueOf(rows) {
-  var lines = [];
-  rows.forEach(function (row) {
-    if (row.wrapped && lines.length > 0) lines[lines.length - 1] += row.text;
-    else lines.push(row.text);
-  });
-  lines = lines.map(function (line) { return line.replace(/ +$/, ''); });
-  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
-  return lines.join('\n');
-}
-
 // The whole dialogue of the current run.
-function dialogueText() {
+export function dialogueText() {
   var buffer = terminal.buffer.active;
   var rows = [];
   for (var y = Math.max(runStart ? runStart.line : 0, 0); y < buffer.length; y++) {
@@ -43,31 +33,16 @@ function dialogueText() {
   return dialogueOf(rows);
 }
 
-// A paste is given to the terminal as if typed, a line at a time: the
-// line discipline copies each piece it is given, and each line, in one
-// call, which a megabyte overflows. A line is cut at 4095 characters, as
-// a Linux terminal cuts it. These are the pieces, each line's with the
-// Enter that ends it.
-var lineLimit = 4095;
-function pastedPieces(text) {
-  var lines = text.split(/\r\n|\r|\n/);
-  var pieces = [];
-  for (var k = 0; k < lines.length; k++) {
-    var line = lines[k].slice(0, lineLimit) + (k < lines.length - 1 ? '\r' : '');
-    if (line) pieces.push(line);
-  }
-  return pieces;
-}
 function pasteText(text) {
   pastedPieces(text).forEach(function (piece) { terminal.input(piece); });
 }
 
-function startClipboard() {
+export function startClipboard() {
   screen.addEventListener('paste', function (event) {
     event.preventDefault();
     event.stopPropagation();
     pasteText(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
-    field.value = '';
+    terminal.textarea.value = '';
   }, true);
 
   // The buttons. A press does not take the focus from the terminal, so a
@@ -116,5 +91,3 @@ function startClipboard() {
     }).then(function () { terminal.focus(); });
   });
 }
-
-if (typeof module === 'object') module.exports = {dialogueOf: dialogueOf, pastedPieces: pastedPieces};

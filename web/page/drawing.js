@@ -19,6 +19,7 @@
 //
 // The change is made once all that was written before is on the screen,
 // so that nothing written just before it is lost.
+import {screen, terminal, fit, nameTheScreen} from './terminal.js';
 
 // Writes not yet drawn, and what waits for them.
 var undrawn = 0;
@@ -31,7 +32,7 @@ function draw(data, done) {
     if (done) done();
   });
 }
-function whenDrawn(then) {
+export function whenDrawn(then) {
   if (undrawn === 0) then();
   else afterDrawing.push(then);
 }
@@ -39,7 +40,7 @@ function whenDrawn(then) {
 // Written with the screen readers' copy of the screen away, so that they
 // do not hear it: a line heard already, or drawn again.
 var unheardWrites = 0;
-function drawUnheard(data, done) {
+export function drawUnheard(data, done) {
   unheardWrites++;
   terminal.options.screenReaderMode = false;
   draw(data, function () {
@@ -72,7 +73,7 @@ var heldBack = null;
 
 // The terminal as the line discipline of a run sees it: all it writes is
 // drawn here.
-function terminalForARun() {
+export function terminalForARun() {
   return {
     onData: terminal.onData,
     onBinary: terminal.onBinary,
@@ -112,7 +113,7 @@ function cursorsLine() {
 // (data-columns), and while a fit waits (data-fitting).
 var fitting = false;
 var fitAgain = false;
-function refit() {
+export function refit() {
   if (fitting) {
     fitAgain = true;
     return;
@@ -175,4 +176,8 @@ function fitted(columns) {
   }
 }
 
-if (typeof module === 'object') module.exports = {withTabsOfATerminal: withTabsOfATerminal};
+// The terminal fills what the page leaves it, whatever the window, and
+// whether or not the end of a run is shown below it.
+export function startDrawing() {
+  new ResizeObserver(refit).observe(screen);
+}

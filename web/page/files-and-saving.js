@@ -1,20 +1,13 @@
 // Files in and out: a file given to the page as the program's standard
 // input, by "Deschide un fișier" or dropped on it, and "Salvează", which
 // saves what the run wrote.
+import {terminal} from './terminal.js';
+import {say} from './telling.js';
+import {refusal, outputName} from './file-limits.js';
+import {run, fromFile} from './runs.js';
+import {dialogueText} from './clipboard.js';
 
-// A file as the program's standard input: its bytes as they are, up to
-// 1 MiB. A larger one, or one the browser cannot read, starts nothing.
-var fileLimit = 1 << 20;
-// A number with its thousands marked, as Romanian writes it: 1.048.576.
-function grouped(number) {
-  return String(number).replace(/\B(?=(\d{3})+$)/g, '.');
-}
-// Why a file NAME of SIZE bytes starts nothing; null for one the page takes.
-function refusal(name, size) {
-  if (size <= fileLimit) return null;
-  return 'Fișierul „' + name + '” are ' + grouped(size) + ' de octeți, mai mult de 1 MiB (' +
-    grouped(fileLimit) + ' de octeți), cât ia pagina: programul nu a pornit.';
-}
+// A file as the program's standard input, unless file-limits.js refuses it.
 function runFile(file) {
   say('');
   var refused = refusal(file.name, file.size);
@@ -29,7 +22,7 @@ function runFile(file) {
   };
   reader.readAsArrayBuffer(file);
 }
-function startFiles() {
+export function startFiles() {
   var fileInput = document.getElementById('file');
   document.getElementById('open').addEventListener('click', function () { fileInput.click(); });
   fileInput.addEventListener('change', function () {
@@ -63,11 +56,8 @@ function startFiles() {
 }
 
 // "Salvează": a download, which works from the folder, offline and in a
-// frame. A run from date.in saves date.out.
-function outputName(inputName) {
-  return inputName.replace(/\.[^.]*$/, '') + '.out';
-}
-function startSaving() {
+// frame.
+export function startSaving() {
   document.getElementById('save').addEventListener('click', function () {
     var name = fromFile ? outputName(fromFile.name) : 'suma-diagonala-dialog.txt';
     var blob = fromFile ? new Blob([new Uint8Array(fromFile.output)], {type: 'application/octet-stream'})
@@ -83,5 +73,3 @@ function startSaving() {
     terminal.focus();
   });
 }
-
-if (typeof module === 'object') module.exports = {grouped: grouped, refusal: refusal, outputName: outputName};

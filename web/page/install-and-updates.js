@@ -2,7 +2,7 @@
 // with no network once it has been seen: its manifest and its service
 // worker. Opened from its folder, or where the browser offers neither,
 // it is a plain page and asks for neither.
-function startInstallAndUpdates() {
+export function startInstallAndUpdates() {
   if ((location.protocol === 'https:' || location.protocol === 'http:') && 'serviceWorker' in navigator) {
     var manifest = document.createElement('link');
     manifest.rel = 'manifest';

@@ -1,5 +1,6 @@
 // The matrix beside the terminal, as the program takes it, and under it
-// the diagonal's terms with the program's own sum.
+// the diagonal's terms with the program's own sum. It reads the page only
+// once started, so that node loads it to test termsOf without a browser.
 
 // The matrix as the program takes it, with the row and column numbers
 // as headers; the cell being asked is the current one. A fresh run
@@ -22,7 +23,7 @@ function element(name, text, attributes) {
   return made;
 }
 
-function clearMatrix() {
+export function clearMatrix() {
   matrix = null;
   matrixHint.hidden = false;
   [matrixEmpty, matrixTable, terms, matrixLegend, matrixState].forEach(function (shown) { shown.hidden = true; });
@@ -32,7 +33,7 @@ function clearMatrix() {
 
 // The earlier run's matrix, as it stood, under the current one; its
 // copy keeps no names of the current one's.
-function keepEarlierMatrix() {
+export function keepEarlierMatrix() {
   if (!matrix) return;
   while (matrixEarlier.lastChild.nodeName !== 'SUMMARY') matrixEarlier.removeChild(matrixEarlier.lastChild);
   [matrixEmpty, matrixTable, terms, matrixState].forEach(function (shown) {
@@ -54,7 +55,7 @@ function header(number, attributes) {
   return element('th', String(number), attributes);
 }
 
-function drawMatrix(order) {
+export function drawMatrix(order) {
   matrix = {order: order, cells: [], diagonal: [], asked: null};
   matrixHint.hidden = true;
   matrixEmpty.hidden = order > 0;
@@ -98,7 +99,7 @@ function ask(count) {
   if (matrix.asked) matrix.asked.setAttribute('aria-current', 'true');
 }
 
-function fillMatrix(row, column, value) {
+export function fillMatrix(row, column, value) {
   matrix.cells[row][column].textContent = String(value);
   if (row === column) matrix.diagonal[row] = value;
   ask(row * matrix.order + column + 1);
@@ -107,7 +108,7 @@ function fillMatrix(row, column, value) {
 // The diagonal's terms, a negative one in brackets, and the program's own
 // sum: "1 + 5 + 9 = 15", as pieces of text, each term one that a long line
 // breaks around, never inside.
-function termsOf(order, diagonal, programSum) {
+export function termsOf(order, diagonal, programSum) {
   if (order <= 0) return [{text: 'Nu are niciun termen: suma este ' + programSum + '.', term: false}];
   var pieces = [];
   diagonal.forEach(function (value, k) {
@@ -118,7 +119,7 @@ function termsOf(order, diagonal, programSum) {
   pieces.push({text: programSum, term: true});
   return pieces;
 }
-function showTerms(programSum) {
+export function showTerms(programSum) {
   if (!matrix) return;
   terms.textContent = '';
   termsOf(matrix.order, matrix.diagonal, programSum).forEach(function (piece) {
@@ -129,7 +130,7 @@ function showTerms(programSum) {
 
 // A run that ended before its matrix was whole leaves it as it stood,
 // marked, with how the run ended.
-function matrixLeft(how) {
+export function matrixLeft(how) {
   if (!matrix || !matrix.asked) return;
   ask(Infinity);
   matrixTable.className = 'matrix interrupted';
@@ -137,7 +138,7 @@ function matrixLeft(how) {
   matrixState.hidden = false;
 }
 
-function startMatrix() {
+export function startMatrix() {
   matrixTable = document.getElementById('matrix');
   matrixHint = document.getElementById('matrix-hint');
   matrixEmpty = document.getElementById('matrix-empty');
@@ -146,5 +147,3 @@ function startMatrix() {
   terms = document.getElementById('terms');
   matrixEarlier = document.getElementById('matrix-earlier');
 }
-
-if (typeof module === 'object') module.exports = {termsOf: termsOf};

@@ -1,6 +1,14 @@
 // The program's runs: each started afresh, at the page's opening, by
 // "Pornește din nou" or by a file, below the earlier ones; and how each
 // ends, which the page says.
+import {openpty, Flags} from 'xterm-pty';
+import {screen, terminal} from './terminal.js';
+import {drawUnheard, terminalForARun} from './drawing.js';
+import {say, announce} from './telling.js';
+import {clearMatrix, keepEarlierMatrix, drawMatrix, fillMatrix, showTerms, matrixLeft} from './matrix.js';
+import {closingLine} from './closing-lines.js';
+import {startProgram} from './program.js';
+
 var ended = null;
 var endedText = null;
 var stop = null;
@@ -9,24 +17,13 @@ var starting = null;
 var result = null;
 var sum = null;
 
-// The closing line of a run that ended with STATUS: 130 is an
-// interruption, by "Oprește" (BYBUTTON) or else by Ctrl+C.
-function closingLine(status, byButton) {
-  if (status === 130) {
-    return byButton ? 'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).'
-      : 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).';
-  }
-  return (status === 0 ? 'Programul s-a încheiat cu succes' : 'Programul s-a încheiat cu o eroare') +
-    ' (cod de ieșire ' + status + ').';
-}
-
 // The same as Ctrl+C with nothing selected: the line discipline takes it.
 var stoppedByButton = false;
 
 var master = null;
 // Where the current run's dialogue starts in the terminal (null: at the
 // top).
-var runStart = null;
+export var runStart = null;
 
 // The end of a run: nothing typed or pasted reaches the terminal after
 // it, Ctrl+C included. The focus stays in the terminal, however the run
@@ -81,13 +78,13 @@ function separate(current, input) {
 
 // What "Salvează" saves of the current run: for a run from a file, the
 // file's name and what the program has written to standard output.
-var fromFile = null;
+export var fromFile = null;
 
 // A fresh run, also while one is under way: that one is left, and
 // nothing it does later reaches the page. Its standard input is the
 // terminal, or a file's bytes (input: its name and bytes), read at once:
 // nothing can be typed to it.
-function run(input) {
+export function run(input) {
   var pty = openpty();
   var earlier = master;
   master = pty.master;
@@ -149,7 +146,7 @@ function run(input) {
   pty.slave.onSignal(function (signal) {
     if (signal === 'SIGINT' && current()) end(closingLine(130, stoppedByButton), 130);
   });
-  createProgram({
+  startProgram({
     pty: pty.slave,
     input: input && input.bytes,
     onOutput: function (bytes) {
@@ -163,13 +160,6 @@ function run(input) {
     },
     onSumWritten: function (written) {
       programSum = String(written);
-    },
-    // The WebAssembly compiled at the start of the page's script; the
-    // program starts at once, and runs until it first waits for input.
-    instantiateWasm: function (imports, receive) {
-      var instance = new WebAssembly.Instance(sumaDiagonalaProgram, imports);
-      receive(instance);
-      return instance.exports;
     },
     onWaitForInput: function () {
       starting.hidden = true;
@@ -192,7 +182,7 @@ function run(input) {
   });
 }
 
-function startRuns() {
+export function startRuns() {
   ended = document.getElementById('ended');
   endedText = document.getElementById('ended-text');
   stop = document.getElementById('stop');
@@ -209,5 +199,3 @@ function startRuns() {
   document.getElementById('again').addEventListener('click', function () { run(null); });
   run(null);
 }
-
-if (typeof module === 'object') module.exports = {closingLine: closingLine};

@@ -22,32 +22,35 @@
 // The page's own texts are Romanian with its letters; the program's, in the
 // terminal, stay as the program writes them.
 //
-// The terminal's element carries, for tests, how many runs have started
-// (data-runs), how many times the current one has waited for input
-// (data-waits) and, once it has ended, its exit status (data-status).
-//
-// The page's script is a file for each of its concerns, in web/page/,
-// and this one, joined after them in one closure (web/join-scripts.js):
-// they share its names. This one starts them, in order. Each of the others
-// holds functions, and names that its start fills, so that node can load
-// it and test its pure functions without a browser
-// (tests/without-browser/).
+// The page's script is a file for each of its concerns, in web/page/, each
+// importing what it uses; this one starts them, in the order they need one
+// another: what the page tells first, then the text's size and the matrix's
+// place, which the terminal is made at and fitted to, the terminal, then
+// what draws on it and acts on it, and last the first run. The build joins
+// them, with xterm.js, xterm-pty and the program, into the page's one
+// script (web/build-page.mjs). The files named for what they compute
+// (text-sizes.js, key-roles.js, clipboard-text.js, closing-lines.js,
+// file-limits.js, matrix.js) import nothing of the browser's, so that node
+// tests them without one (tests/without-browser/).
+import {startTelling} from './telling.js';
+import {startTextSize, textSize} from './text-size.js';
+import {startTerminal} from './terminal.js';
+import {startDrawing} from './drawing.js';
+import {startKeys} from './keys.js';
+import {startClipboard} from './clipboard.js';
+import {startMatrix} from './matrix.js';
+import {startRuns} from './runs.js';
+import {startFiles, startSaving} from './files-and-saving.js';
+import {startInstallAndUpdates} from './install-and-updates.js';
 
-// The page's screen, where the terminal is drawn.
-var screen = null;
-
-function startPage() {
-  screen = document.getElementById('terminal');
-  startTelling();
-  startTerminal();
-  startTextSize();
-  startKeys();
-  startClipboard();
-  startMatrix();
-  startRuns();
-  startFiles();
-  startSaving();
-  startInstallAndUpdates();
-}
-
-startPage();
+startTelling();
+startTextSize();
+startTerminal(textSize());
+startDrawing();
+startKeys();
+startClipboard();
+startMatrix();
+startRuns();
+startFiles();
+startSaving();
+startInstallAndUpdates();

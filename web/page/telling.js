@@ -42,12 +42,12 @@ function tell(region, text) {
   if (away) describeTheFocus();
 }
 // The line of messages.
-function say(text) { tell(message, text); }
+export function say(text) { tell(message, text); }
 // Tells a screen reader TEXT, once: a live region's own words, not the
 // terminal's.
-function announce(text) { tell(announced, text); }
+export function announce(text) { tell(announced, text); }
 
-function startTelling() {
+export function startTelling() {
   message = document.getElementById('message');
   announced = document.getElementById('announced');
   [message, announced].forEach(function (region) { region.dataset.live = region.getAttribute('aria-live'); });
