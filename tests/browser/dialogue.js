@@ -1,7 +1,7 @@
 // Dialogues with the program at the page, as the suite's tables and the
 // browser tests' own give them: step by step, typed line by line, or from
-// a file; each step's screen and matrix waited for. And the texts that
-// the program and the page write, which the rows expect.
+// a file; each step's screen and matrix waited for. The texts the rows
+// expect are texts.js's.
 'use strict';
 
 const {terminal, until, linesOf, columnsOf, programState, programDoes, stillFor, expectScreen, sleep} = require('./screen');
@@ -147,8 +147,9 @@ async function orderTyped(browser, folderUrl) {
 	await expectScreen(browser, linesOf(order + '2\na[1][1]='), 'after typing "2"', before, programDoes.takes);
 }
 
-// the last one ended; after a run that failed before its end, the page
-// is opened anew.
+// A fresh run, as a student starts one: "Pornește din nou" where the last
+// one ended; after a run that failed before its end, the page is opened
+// anew.
 async function freshRun(browser, page) {
 	const {status} = await programState(browser);
 	if (status === null) await browser.goto(page);

@@ -9,7 +9,7 @@
 const {patience, can, folderUrl, Puppeteer} = require('./context');
 const {terminal, sleep, until, linesOf, firstPromptShown, runEnded, programState, programDoes, expectScreen} = require('./screen');
 const {type, actions, selectFirstWord} = require('./person');
-const {order, sum, elementPrompts} = require('./texts');
+const {order, sum, elementPrompts, closingLine, endTold} = require('./texts');
 const {dialogueRow, goodDialogue, orderTyped, freshRun} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
 
@@ -227,7 +227,7 @@ async function endsTold(browser, folderUrl) {
 	await browser.click(terminal);
 	await type(browser, '2\n5 1\n7 3\n');
 	await runEnded(browser);
-	const good = await toldAs('Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.');
+	const good = await toldAs(endTold(8));
 	await browser.click('#again');
 	await firstPromptShown(browser);
 	let fresh;
@@ -240,13 +240,13 @@ async function endsTold(browser, folderUrl) {
 	await until(browser, 'the prompt a[1][1]=', () => document.querySelector('#terminal').dataset.waits === '2');
 	await browser.press('c', ['Control']);
 	await runEnded(browser);
-	const interrupted = await toldAs('Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).');
+	const interrupted = await toldAs(closingLine(130));
 	return [
 		['the end of a good run is told, with its sum, in an assertive live region',
-			good.live === 'assertive' && good.text === 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.', good],
+			good.live === 'assertive' && good.text === endTold(8), good],
 		['at a fresh run the terminal\'s live region holds its first prompt, not how the earlier run ended',
-			fresh.includes('Matricea patratica de ordin') && !fresh.includes('──') && !fresh.includes('Programul'), fresh],
-		['an interruption by Ctrl+C is told when it comes', interrupted.text === 'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).', interrupted],
+			fresh.includes(order.trimEnd()) && !fresh.includes('──') && !fresh.includes('Programul'), fresh],
+		['an interruption by Ctrl+C is told when it comes', interrupted.text === closingLine(130), interrupted],
 	];
 }
 

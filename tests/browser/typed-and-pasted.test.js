@@ -46,9 +46,9 @@ dialogueRows(() => [
 		.map((row) => ({name: row.name, status: 0, run: (browser) => goodDialogue(browser, row)})),
 ]);
 
-// Good input no person types: bytes that are not printable ASCII, lines
-// longer than a screen. The page takes them from a file (files.test.js).
-for (const row of tables.good.filter((row) => !typeable(row.input))) test(row.name, {skip: 'not typeable at a keyboard'});
+// Good input no person types (bytes that are not printable ASCII, lines
+// longer than a screen) is not typed here: every row of the suite's tables
+// is given to the page as a file (files.test.js).
 
 // Started again with "Pornește din nou" and at once typed into, or pasted
 // into (every other run, where a test can paste so), TIMES runs in a row:

@@ -12,12 +12,13 @@ const path = require('path');
 const {pathToFileURL} = require('url');
 const {test, before, after} = require('node:test');
 const {desktop} = require('./desktop');
+const texts = require('../browser/texts');
 
 assert.ok(process.env.PAGE_FOLDER, 'PAGE_FOLDER names the page\'s folder (build-web)');
 const page = pathToFileURL(path.resolve(process.env.PAGE_FOLDER)).href + '/index.html';
 const patience = 30000;
 const order = 'Matricea patratica de ordin';
-const sum = 'Suma elementelor de pe diagonala principala este';
+const sum = texts.sum.trimEnd();
 
 let student;
 before(async () => {
@@ -108,7 +109,7 @@ test('at load: what the page is, and where its help is', async (t) => {
 row('a dialogue: each prompt after its Enter, the sum, and the end when it comes', async (from, t) => {
 	const lines = [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]];
 	(await answer(lines)).forEach((after, k) => t.diagnostic(`"${lines[k][1]}" ${after} ms after Enter`));
-	await student.heard('Programul s-a încheiat cu succes (cod de ieșire 0)', from);
+	await student.heard(texts.closingLine(0).slice(0, -1), from);
 	await student.heard(/Suma pe diagonala principală: 8|= 8/, from);
 });
 
@@ -144,7 +145,7 @@ row('a typo: its error line, then the question again', async (from) => {
 row('Ctrl+C: the end, when it comes', async (from) => {
 	student.type('2');
 	await student.heard('a[1][1]=', student.key('Return'));
-	await student.heard('Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130)', student.key('ctrl+c'));
+	await student.heard(texts.closingLine(130).slice(0, -1), student.key('ctrl+c'));
 });
 
 row('"Oprește": the end, when it comes', async (from) => {
@@ -153,7 +154,7 @@ row('"Oprește": the end, when it comes', async (from) => {
 	student.type('1');
 	await student.heard('a[1][1]=', student.key('Return'));
 	await tabTo('Oprește');
-	await student.heard('Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130)', student.key('Return'));
+	await student.heard(texts.closingLine(130, true).slice(0, -1), student.key('Return'));
 });
 
 row('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (from) => {
@@ -194,7 +195,7 @@ row('a file given: how its run ended, heard once, as the page has the focus back
 		letGo();
 	}
 	const chosen = student.key('Return');
-	const ending = 'Programul s-a încheiat cu succes (cod de ieșire 0). Suma pe diagonala principală: 8.';
+	const ending = texts.endTold(8);
 	const told = await student.heard(ending, chosen);
 	await student.heard(sum, chosen);
 	assert.ok(student.spoken(chosen).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
@@ -217,5 +218,5 @@ row('a run saved: the page\'s words on it heard once, as the page has the focus 
 	for (const started = Date.now(); !fs.existsSync(saved); await new Promise((resolve) => setTimeout(resolve, 50))) {
 		assert.ok(Date.now() - started < patience, 'the file was not saved');
 	}
-	assert.match(fs.readFileSync(saved, 'utf8'), /Suma elementelor de pe diagonala principala este 8$/);
+	assert.ok(fs.readFileSync(saved, 'utf8').endsWith(texts.sum + '8'), 'the saved dialogue ends with the sum');
 });
