@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 #include <ostream>
+#include <regex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -286,44 +287,48 @@ TEST_P(Unwritable, ReportsTheLostOutput)
 INSTANTIATE_TEST_SUITE_P(Stdout, Unwritable, testing::Values(Stdout::dev_full, Stdout::closed),
                          [](const auto &info) { return testing::PrintToString(info.param); });
 
-std::string text_lines(std::string text)
+// What an option's run writes on standard output: the usage text; a
+// version line, the program's name and a version of three numbers (which
+// version, CI checks against the changelog's last entry); or nothing.
+//
+// The usage text is checked for what a reader needs of it, not as a copy
+// of main.cpp's: how to call the program, each option, where more is told
+// for this build (the manual where there is one, the note beside a Windows
+// program) and the guide; lines that an 80-column console shows whole, in
+// plain ASCII, each ended.
+bool is_usage(const std::string &out)
 {
+	const std::string text = unix_lines(out);
+	std::vector<std::string> needed = {"Utilizare: suma-diagonala [--help | --version]\n\n", "\n  --help ",
+	                                   "\n  --version ", "\nMai multe:\n", "  docs/elevi-si-profesori.md "};
+	needed.push_back(windows_program() ? "\n  /? " : "\n  man -L ro suma-diagonala ");
 	if (windows_program())
-		for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
-			text.insert(at, 1, '\r');
-	return text;
+		needed.push_back("\n  README.txt, langa program ");
+	if (text.rfind(needed[0], 0) != 0 || text.empty() || text.back() != '\n')
+		return false;
+	for (const std::string &part : needed)
+		if (text.find(part) == std::string::npos)
+			return false;
+	std::size_t column = 0;
+	for (char c : text) {
+		if (c == '\n')
+			column = 0;
+		else if (c < ' ' || c > '~' || ++column > 79)
+			return false;
+	}
+	return true;
 }
-
-std::string usage()
+bool is_version(const std::string &out)
 {
-	std::string text =
-		"Utilizare: suma-diagonala [--help | --version]\n"
-		"\n"
-		"Cere ordinul unei matrice patratice de numere intregi (cel mult 10), apoi\n"
-		"fiecare element, linie cu linie, si scrie suma elementelor de pe diagonala\n"
-		"principala. Numerele se citesc de la intrarea standard.\n"
-		"\n"
-		"Optiuni:\n"
-		"  --help     afiseaza acest text\n"
-		"  --version  afiseaza versiunea\n";
-	if (windows_program())
-		text += "  /?         la fel ca --help\n\nMai multe:\n"
-			"  README.txt, langa program     nota din arhiva .zip si din MSI\n";
-	else
-		text += "\nMai multe:\n"
-			"  man -L ro suma-diagonala      manualul, din pachetul .deb\n";
-	text += "  docs/elevi-si-profesori.md    ghidul elevului, in sursele programului\n";
-	return text_lines(text);
+	return std::regex_match(unix_lines(out), std::regex("suma-diagonala [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
-
-std::string version() { return text_lines("suma-diagonala " EXPECTED_VERSION "\n"); }
-std::string nothing() { return ""; }
+bool is_nothing(const std::string &out) { return out.empty(); }
 
 // Options: answered without a dialogue; anything else is refused.
 struct OptionCase {
 	const char *name;
 	std::vector<std::string> arguments;
-	std::string (*output)();
+	bool (*output)(const std::string &);
 	std::string error;
 	int status;
 };
@@ -333,19 +338,19 @@ void PrintTo(const OptionCase &c, std::ostream *os) { *os << c.name; }
 const std::string see_help = "necunoscut (vedeti --help)";
 
 const OptionCase option_cases[] = {
-	// name                 arguments                    output   error                                          status
-	{"Help",                {"--help"},                  usage,   "",                                            0},
-	{"Version",             {"--version"},               version, "",                                            0},
-	{"FirstOptionAnswers",  {"--version", "--help"},     version, "",                                            0},
-	{"Unknown",             {"-h"},                      nothing, "argumentul \"-h\": " + see_help,              2},
-	{"UnknownAfterHelp",    {"--help", "2"},             nothing, "argumentul \"2\": " + see_help,               2},
-	{"Empty",               {""},                        nothing, "argumentul \"\": " + see_help,                2},
-	{"ControlsShownAsMarks", {"a\tb\x1b[2J"},              nothing, "argumentul \"a?b?[2J\": " + see_help,         2},
+	// name                 arguments                    output      error                                          status
+	{"Help",                {"--help"},                  is_usage,   "",                                            0},
+	{"Version",             {"--version"},               is_version, "",                                            0},
+	{"FirstOptionAnswers",  {"--version", "--help"},     is_version, "",                                            0},
+	{"Unknown",             {"-h"},                      is_nothing, "argumentul \"-h\": " + see_help,              2},
+	{"UnknownAfterHelp",    {"--help", "2"},             is_nothing, "argumentul \"2\": " + see_help,               2},
+	{"Empty",               {""},                        is_nothing, "argumentul \"\": " + see_help,                2},
+	{"ControlsShownAsMarks", {"a\tb\x1b[2J"},              is_nothing, "argumentul \"a?b?[2J\": " + see_help,         2},
 	// "--" ends the options; the dialogue takes no operand after it.
-	{"OptionBeforeDashes",  {"--version", "--"},         version, "",                                            0},
-	{"OperandAfterDashes",  {"--", "2"},                 nothing, "argumentul \"2\": " + see_help,               2},
-	{"OptionAfterDashes",   {"--", "--help"},            nothing, "argumentul \"--help\": " + see_help,          2},
-	{"DashesTwice",         {"--", "--"},                nothing, "argumentul \"--\": " + see_help,              2},
+	{"OptionBeforeDashes",  {"--version", "--"},         is_version, "",                                            0},
+	{"OperandAfterDashes",  {"--", "2"},                 is_nothing, "argumentul \"2\": " + see_help,               2},
+	{"OptionAfterDashes",   {"--", "--help"},            is_nothing, "argumentul \"--help\": " + see_help,          2},
+	{"DashesTwice",         {"--", "--"},                is_nothing, "argumentul \"--\": " + see_help,              2},
 };
 
 class Options : public testing::TestWithParam<OptionCase> {};
@@ -354,7 +359,7 @@ TEST_P(Options, AnswerOrRefuse)
 {
 	const OptionCase &c = GetParam();
 	Result r = run_with(c.arguments);
-	EXPECT_EQ(r.out, c.output());
+	EXPECT_TRUE(c.output(r.out)) << "standard output: " << testing::PrintToString(r.out);
 	EXPECT_EQ(unix_lines(r.err), c.error.empty() ? "" : error_line(c.error));
 	EXPECT_EQ(r.status, c.status);
 }
@@ -366,7 +371,7 @@ TEST(CommandLine, SlashQuestionIsHelpOnlyOnWindows)
 {
 	Result r = run_with({"/?"});
 	if (windows_program()) {
-		EXPECT_EQ(r.out, usage());
+		EXPECT_TRUE(is_usage(r.out)) << "standard output: " << testing::PrintToString(r.out);
 		EXPECT_EQ(r.err, "");
 		EXPECT_EQ(r.status, 0);
 	} else {
