@@ -279,6 +279,7 @@ void wait_for_enter()
 		;
 }
 #else
+// Neither (WASI, say): no keyboard to ask again at, no window to keep.
 bool input_is_keyboard()
 {
 	return false;
