@@ -64,18 +64,22 @@ const origin = (file) => {
 // that imports another imports nothing that imports it back.
 const imports = Object.fromEntries(Object.entries(built.metafile.inputs)
 	.map(([file, input]) => [file, input.imports.map((imported) => imported.path)]));
-const circle = (file, path = []) => {
-	if (path.includes(file)) return [...path.slice(path.indexOf(file)), file];
-	for (const next of imports[file] || []) {
-		const found = circle(next, [...path, file]);
-		if (found) return found;
+// Depth first, each file once: a file met again while its own imports are
+// still being followed closes a circle.
+const following = [];
+const done = new Set();
+const follow = (file) => {
+	if (following.includes(file)) {
+		const found = [...following.slice(following.indexOf(file)), file];
+		throw new Error(`the page's files import one another in a circle: ${found.join(' -> ')}`);
 	}
-	return null;
+	if (done.has(file)) return;
+	following.push(file);
+	for (const next of imports[file] || []) follow(next);
+	following.pop();
+	done.add(file);
 };
-for (const file of Object.keys(imports)) {
-	const found = circle(file);
-	if (found) throw new Error(`the page's files import one another in a circle: ${found.join(' -> ')}`);
-}
+Object.keys(imports).forEach(follow);
 
 let text = built.outputFiles[0].text;
 for (const file of Object.keys(built.metafile.inputs)) text = text.split(file).join(origin(file));
