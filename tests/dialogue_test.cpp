@@ -413,9 +413,14 @@ TEST(Pipes, ReaderGoneEndsTheProgram)
 // At a terminal a person types the answers, and a mistyped word is asked
 // for again: its error line, the rest of its line dropped, the same prompt.
 // Each step types a line and shows what the screen shows next.
+// What is typed at once, and what the screen then shows. A key typed
+// ahead of the program's answer may be echoed before it or after it, as the
+// terminal takes the keys in one piece or two: `also` is the screen of the
+// other order, where a step allows both.
 struct Keystrokes {
 	std::string typed;
 	std::string shown;
+	std::string also = "";
 };
 
 struct TerminalCase {
@@ -520,7 +525,7 @@ const WindowCase window_cases[] = {
 		{"",        ask_order},
 		{"1\n",     "1\na[1][1]="},
 		// The Enter typed ahead was meant for the dialogue, not the wait.
-		{"5\n\n",   "5\n\n" + tell_sum + "5\n" + press_enter}}, true, enter, 0},
+		{"5\n\n",   "5\n\n" + tell_sum + "5\n" + press_enter, "5\n" + tell_sum + "5\n\n" + press_enter}}, true, enter, 0},
 	{"SumThenCtrlD", Start::session_leader, {
 		{"",        ask_order},
 		{"1 -5\n",  "1 -5\na[1][1]=" + tell_sum + "-5\n" + press_enter}}, true, ctrl_d, 0},
@@ -547,7 +552,10 @@ TEST_P(OwnWindow, StaysUntilEnter)
 		SCOPED_TRACE("after typing \"" + step.typed + "\"");
 		terminal.type(step.typed);
 		const std::string shown = terminal_lines(step.shown);
-		ASSERT_EQ(terminal.screen(shown.size(), patience), shown);
+		const std::string seen = terminal.screen(shown.size(), patience);
+		if (step.also.empty() || seen != terminal_lines(step.also)) {
+			ASSERT_EQ(seen, shown);
+		}
 	}
 	if (c.waits) {
 		ASSERT_EQ(terminal.exit_status(quiet), -1) << "ended without waiting";
