@@ -69,21 +69,21 @@ const clipboardTable = [
 	{name: 'Ctrl+C with nothing selected interrupts the run', status: 130, steps: [
 		{typed: '', shown: order},
 		{typed: '2\n5', shown: '2\na[1][1]=5'},
-		{pressed: 'Ctrl+C', keys: ['Control', 'c'], shown: '^C'}]},
+		{pressed: ['Control', 'c'], shown: '^C'}]},
 	// Keys a student knows as save and undo, and a terminal as flow control,
 	// suspend and quit, do nothing: the screen goes on, and the line typed
 	// is read as it shows. (Ctrl+Q is left out: Firefox quits at it.)
 	{name: 'Ctrl+S stops nothing: the line typed after it shows, and the sum', status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '1\n', shown: '1\na[1][1]='},
-		{pressed: 'Ctrl+S', keys: ['Control', 's'], takes: false, shown: ''},
+		{pressed: ['Control', 's'], takes: false, shown: ''},
 		{typed: '5\n', shown: '5\n' + sum + '5'}]},
 	...[['Ctrl+Z', 'z'], ['Ctrl+\\', '\\']].map(([name, key]) => ({
 		name: `${name} in the middle of a line does nothing: the line is read as it shows`, status: 0, steps: [
 			{typed: '', shown: order},
 			{typed: '1\n', shown: '1\na[1][1]='},
 			{typed: '5', takes: false, shown: '5'},
-			{pressed: name, keys: ['Control', key], takes: false, shown: ''},
+			{pressed: ['Control', key], takes: false, shown: ''},
 			{typed: '7\n', shown: '7\n' + sum + '57'}]})),
 	// Nor does their character, brought by a paste: no flow control.
 	{name: 'a Ctrl+S character pasted stops nothing: it is a word, asked for again', status: 0,
@@ -105,7 +105,7 @@ const clipboardTable = [
 		{typed: '', shown: order},
 		{typed: '0\n', shown: '0\n' + sum + '0'},
 		{pasted: '5\n', keys: ['Control', 'v'], takes: false, shown: ''},
-		{pressed: 'Ctrl+C', keys: ['Control', 'c'], takes: false, shown: ''}]},
+		{pressed: ['Control', 'c'], takes: false, shown: ''}]},
 	// Too large for the screen: only how it ends is compared.
 	{name: '1 MB of text pasted is one word, asked for again, and typing goes on', status: 0, steps: [
 		{typed: '1\n'},

@@ -4,9 +4,10 @@
 // expect are texts.js's.
 'use strict';
 
-const {terminal, until, linesOf, columnsOf, programState, programDoes, stillFor, expectScreen, sleep} = require('./screen');
+const {terminal, until, linesOf, columnsOf, programState, programDoes, stillFor, expectScreen, pageSays, sleep} = require('./screen');
 const {expectMatrix} = require('./matrix-shown');
-const {type, actions, giveFile, saved, runsStarted} = require('./person');
+const {type, giveFile, saved, runsStarted} = require('./person');
+const {kindOf} = require('./steps');
 const {Taking} = require('./program-model');
 const {order, sum} = require('./texts');
 
@@ -21,18 +22,6 @@ const spreadsheetPasted = {name: 'a spreadsheet block (tabs, CR LF) pasted with 
 	{typed: '3\n', shown: '3\na[1][1]='},
 	{pasted: '1\t2\t3\r\n4\t5\t6\r\n7\t8\t9\r\n', keys: ['Control', 'v'],
 		shown: '1\t2\t3\n4\t5\t6\n7\t8\t9\na[1][2]=a[1][3]=a[2][1]=a[2][2]=a[2][3]=a[3][1]=a[3][2]=a[3][3]=' + sum + '15'}]};
-
-// What a step hands the program, into the model of what it takes.
-function feed(taking, step) {
-	if ('typed' in step) taking.keys(step.typed);
-	if ('soft' in step) taking.keys(step.soft);
-	if ('pasted' in step) taking.paste(step.pasted);
-	if ('pasteEvent' in step) taking.paste(step.pasteEvent);
-	if (step.button === 'Lipește' && !step.refused) {
-		for (let k = 0; k < (step.times || 1); k++) taking.paste(step.clipboard);
-	}
-	if (step.button === 'Oprește' || step.pressed === 'Ctrl+C') taking.keys('\x03');
-}
 
 // A run from a file: the screen shows what the program writes to its
 // standard output and error, with no echo; "Salvează" saves its standard
@@ -66,14 +55,15 @@ async function fileRun(browser, row, how = 'dropped') {
 async function fileRefused(browser, how, name, bytes, says) {
 	const runs = await runsStarted(browser);
 	await giveFile(browser, how, name, bytes);
-	await until(browser, `the page to say "${says}"`, (says) => document.getElementById('message').textContent === says, says);
+	await pageSays(browser, says);
 	await sleep(stillFor);
 	if (await runsStarted(browser) !== runs) throw new Error('a run started');
 }
 
-// A dialogue: each step types, pastes, copies or presses, and the screen
-// must then show all that the steps so far have shown. A row too large for
-// the screen gives instead the `last` lines that it must end with.
+// A dialogue: each step does what its kind does (see steps.js), and the
+// screen must then show all that the steps so far have shown. A row too
+// large for the screen gives instead the `last` lines that it must end
+// with.
 async function dialogue(browser, row) {
 	let shown = '';
 	let lines = [];
@@ -87,13 +77,13 @@ async function dialogue(browser, row) {
 	let taking = new Taking(true);
 	for (const [k, step] of row.steps.entries()) {
 		const before = await programState(browser);
-		const kind = Object.keys(actions).find((name) => name in step);
-		const asked = await actions[kind](browser, step, row);
-		const when = `after ${kind} ${JSON.stringify(step[kind]).slice(0, 60)}`;
-		if (step.button === 'Pornește din nou') taking = new Taking(true);
-		feed(taking, step);
+		const kind = kindOf(step);
+		await kind.act(browser, step, row);
+		const asked = kind.then(step);
+		const when = `after ${kind.name} ${JSON.stringify(step[kind.name]).slice(0, 60)}`;
+		taking = kind.gives(taking, step);
 		if (!row.last) {
-			shown = (step.button === 'Pornește din nou' ? '' : shown) + step.shown;
+			shown = (asked === programDoes.restarts ? '' : shown) + step.shown;
 			lines = await expectScreen(browser, wrapped(shown), when, before, asked);
 		} else if (k === row.steps.length - 1) {
 			lines = await expectScreen(browser, wrapped(row.last.join('\n')), `${when}, at the end`, before, asked, true);
@@ -170,5 +160,5 @@ const byTap = (rows) => rows.map((row) => ({...row, name: `${row.name}, by tap o
 		return dialogue(browser, row);
 	}}));
 
-module.exports = {stoppedByButton, spreadsheetPasted, feed, fileRun, fileRefused,
+module.exports = {stoppedByButton, spreadsheetPasted, fileRun, fileRefused,
 	dialogue, goodDialogue, typeable, orderTyped, freshRun, dialogueRow, byTap};

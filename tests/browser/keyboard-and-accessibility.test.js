@@ -8,7 +8,7 @@
 
 const {patience, can, folderUrl, Puppeteer} = require('./context');
 const {terminal, sleep, until, linesOf, firstPromptShown, runEnded, programState, programDoes, expectScreen} = require('./screen');
-const {type, actions, selectFirstWord} = require('./person');
+const {type, pasteEvent, selectFirstWord} = require('./person');
 const {order, sum, elementPrompts, closingLine, endTold} = require('./texts');
 const {dialogueRow, goodDialogue, orderTyped, freshRun} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
@@ -22,7 +22,7 @@ const focusTable = [['Tab'], ['Shift', 'Tab']].map((keys) => ({
 	name: `${keys.join('+')} leaves the terminal and types nothing`, status: 0, steps: [
 		{typed: '', shown: order},
 		{typed: '4', takes: false, shown: '4'},
-		{left: keys.join('+'), keys, shown: ''},
+		{left: keys, shown: ''},
 		{typed: '\n', shown: '\na[1][1]='},
 		{typed: identity4 + '\n', shown: identity4 + '\n' + elementPrompts(4).slice(1).join('') + sum + '4'}]}));
 
@@ -184,7 +184,7 @@ async function accessibility(browser) {
 		// With a matrix, the earlier run's too, in sight.
 		await freshRun(browser, await browser.evaluate(() => location.href));
 		await firstPromptShown(browser);
-		await actions.pasteEvent(browser, {pasteEvent: '2\n1 -2\n'});
+		await pasteEvent(browser, '2\n1 -2\n');
 		await until(browser, 'the matrix', () => document.querySelector('#matrix [aria-current]') !== null);
 		await browser.evaluate(() => {
 			document.getElementById('matrix-panel').open = true;

@@ -46,6 +46,21 @@ function matrixShown(browser) {
 	});
 }
 
+// The earlier run's matrix, kept under the current one: its caption, its
+// cells, whether it is marked as left unfinished and whether a cell is
+// marked as asked for; null where none is kept.
+function earlierMatrixShown(browser) {
+	return browser.evaluate(() => {
+		const table = document.querySelector('#matrix-earlier table');
+		return table && !document.getElementById('matrix-earlier').hidden && {
+			caption: table.caption.textContent,
+			cells: [...table.tBodies[0].rows].map((row) => [...row.cells].slice(1).map((cell) => cell.children[1].textContent)),
+			left: table.classList.contains('interrupted'),
+			asked: table.querySelector('[aria-current]') !== null,
+		};
+	});
+}
+
 // A value as JSON with its keys in order: WebDriver gives an object's keys
 // in an order of its own.
 function canonical(value) {
@@ -68,4 +83,4 @@ async function expectMatrix(browser, matrix, when) {
 	throw new Error(`${when}, the matrix beside the terminal is\n${shown}\ninstead of\n${expected}`);
 }
 
-module.exports = {matrixShown, canonical, expectMatrix};
+module.exports = {matrixShown, earlierMatrixShown, canonical, expectMatrix};

@@ -75,10 +75,10 @@ class Taking {
 
 	// Keys as the terminal's line discipline takes them: a line goes to
 	// the program at Enter, or at Ctrl+D, which on an empty line ends the
-	// input; Backspace erases; Ctrl+C interrupts.
+	// input; Backspace erases; Ctrl+C interrupts. Gives the model.
 	keys(text) {
 		for (const key of text) {
-			if (this.ended) return;
+			if (this.ended) break;
 			if (key === '\n' || key === '\r') {
 				this.read(this.line + '\n');
 				this.line = '';
@@ -94,12 +94,14 @@ class Taking {
 				this.line += key;
 			}
 		}
+		return this;
 	}
 
 	// A paste, as the page gives it: each line cut at 4095 characters.
+	// Gives the model.
 	paste(text) {
 		const lines = text.split(/\r\n|\r|\n/);
-		this.keys(lines.map((line, k) => line.slice(0, 4095) + (k < lines.length - 1 ? '\r' : '')).join(''));
+		return this.keys(lines.map((line, k) => line.slice(0, 4095) + (k < lines.length - 1 ? '\r' : '')).join(''));
 	}
 
 	// The matrix beside the terminal as it must be: see matrixShown.

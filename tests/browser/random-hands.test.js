@@ -17,7 +17,7 @@ const os = require('os');
 const {describe, test, after} = require('node:test');
 const {engine, taking, folders, folderUrl, patience, can, launch} = require('./context');
 const {terminal, sleep, until, wholeScreen, separatorsOf, separatorOf, firstPromptShown, columnsWhenFitted} = require('./screen');
-const {actions, clipboardComesToHold} = require('./person');
+const {pasteWith, pasteEvent, clipboardComesToHold} = require('./person');
 const {matrixShown, canonical} = require('./matrix-shown');
 const {closingLine} = require('./texts');
 const {matrixExpected} = require('./program-model');
@@ -179,8 +179,8 @@ async function play(browser, seed) {
 				await press(browser, step.key);
 				await run.give(step.bytes);
 			} else if ('paste' in step) {
-				if (can.madePasteCarriesText) await actions.pasteEvent(browser, {pasteEvent: step.paste});
-				else await actions.pasted(browser, {pasted: step.paste, keys: ['Control', 'v']});
+				if (can.madePasteCarriesText) await pasteEvent(browser, step.paste);
+				else await pasteWith(browser, step.paste, ['Control', 'v']);
 				await run.give(step.bytes);
 			} else if (step.button === 'Oprește') {
 				await browser.click('#stop');

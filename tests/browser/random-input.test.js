@@ -9,7 +9,7 @@ const childProcess = require('child_process');
 const {native, folders, can} = require('./context');
 const {runEnded, firstPromptShown} = require('./screen');
 const {matrixShown, expectMatrix} = require('./matrix-shown');
-const {actions} = require('./person');
+const {pasteWith, pasteEvent} = require('./person');
 const {order, sum, elementPrompts} = require('./texts');
 const {fileRun} = require('./dialogue');
 const {Taking} = require('./program-model');
@@ -70,8 +70,8 @@ function randomRows(files, pastes) {
 			await firstPromptShown(browser);
 			// Where a paste event that a script makes carries no text, the
 			// dialogue goes through the clipboard, with Ctrl+V.
-			if (!can.madePasteCarriesText) await actions.pasted(browser, {pasted: input, keys: ['Control', 'v']});
-			else await actions.pasteEvent(browser, {pasteEvent: input});
+			if (!can.madePasteCarriesText) await pasteWith(browser, input, ['Control', 'v']);
+			else await pasteEvent(browser, input);
 			await runEnded(browser);
 			const taking = new Taking(true);
 			taking.paste(input);

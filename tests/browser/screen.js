@@ -141,6 +141,32 @@ function programState(browser) {
 	}, terminal);
 }
 
+// What the page's line of messages comes to say: waits, up to the
+// patience, for SAYS.
+function pageSays(browser, says) {
+	return until(browser, `the page to say "${says}"`, (says) => document.getElementById('message').textContent === says, says);
+}
+
+// The page's buttons that are shown, in order: each one's label, whether
+// it takes a press, and its place ("x y width height").
+function buttonsShown(browser) {
+	return browser.evaluate(() => [...document.querySelectorAll('#controls button')].map((button) => {
+		const {x, y, width, height} = button.getBoundingClientRect();
+		return {label: button.textContent, enabled: !button.disabled, place: [x, y, width, height].map(Math.round).join(' ')};
+	}).filter(({place}) => !place.endsWith(' 0 0')));
+}
+
+// The sum below the terminal: whether it is shown, its text, the lines it
+// takes, and where it ends beside the page's width.
+function sumShown(browser) {
+	return browser.evaluate(() => {
+		const sum = document.getElementById('sum');
+		const box = sum.getBoundingClientRect();
+		return {shown: !document.getElementById('result').hidden && box.height > 0, sum: sum.textContent,
+			lines: sum.getClientRects().length, right: box.right, width: document.documentElement.clientWidth};
+	});
+}
+
 // What the program is to do at a step, given its state before the step:
 // wait for its first input, take what was given (and wait again, or end),
 // or nothing at all.
@@ -200,4 +226,4 @@ function compare(actual, expected, when) {
 }
 
 module.exports = {terminal, sleep, until, wholeScreen, separatorsOf, separatorOf, screenLines, linesOf, columnsOf, columnsWhenFitted, firstPromptShown,
-	runEnded, programState, programDoes, stillFor, expectScreen, compare};
+	runEnded, programState, pageSays, buttonsShown, sumShown, programDoes, stillFor, expectScreen, compare};

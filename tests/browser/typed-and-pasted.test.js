@@ -7,7 +7,7 @@
 const {test} = require('node:test');
 const {tables, patience, can, folderUrl} = require('./context');
 const {terminal, sleep, linesOf, screenLines, firstPromptShown} = require('./screen');
-const {type, actions} = require('./person');
+const {type, pasteEvent} = require('./person');
 const {order, sum} = require('./texts');
 const {dialogueRow, goodDialogue, typeable} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
@@ -69,7 +69,7 @@ async function restartedAtOnce(browser, folderUrl, times) {
 		// run is typed into.
 		const pastes = k % 2 === 1 && can.madePasteCarriesText;
 		const expected = pastes ? pasted : typed;
-		if (pastes) await actions.pasteEvent(browser, {pasteEvent: '1\n5\n'});
+		if (pastes) await pasteEvent(browser, '1\n5\n');
 		else await type(browser, '1\n5\n');
 		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
 			const rows = await screenLines(browser);

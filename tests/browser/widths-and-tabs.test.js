@@ -12,7 +12,7 @@
 const {can, folderUrl} = require('./context');
 const {order, sum, elementPrompts} = require('./texts');
 const {terminal, until, linesOf, columnsOf, columnsWhenFitted, programState, programDoes, expectScreen, firstPromptShown} = require('./screen');
-const {type, actions, putOnClipboard, clipboardComesToHold} = require('./person');
+const {type, chord, resizeWindow, putOnClipboard, clipboardComesToHold} = require('./person');
 const {dialogue, dialogueRow} = require('./dialogue');
 const {dialogueRows} = require('./rows');
 
@@ -34,7 +34,7 @@ const widthsAndTabsTable = [
 		{textSize: 'A−', shown: ''},
 		{textSize: 'A−', shown: ''},
 		{typed: '\n', shown: '\n' + elementPrompts(10).slice(6, 15).join('')},
-		{pressed: 'Ctrl+C', keys: ['Control', 'c'], shown: '^C'}]},
+		{pressed: ['Control', 'c'], shown: '^C'}]},
 	// The line typed wraps by itself.
 	{name: 'the window made wider and narrower in the middle of a wrapped line: it shows whole', status: 0, steps: [
 		{typed: '', shown: order},
@@ -121,10 +121,10 @@ const handRows = [
 	{name: 'a phone turned in the middle of a long line, at the largest text: the line stays whole', status: 130, run: async (browser) => {
 		await largestIn(browser, 844, 390);
 		await type(browser, '4\n' + long);
-		await actions.window(browser, {window: can.shortWindow});
-		await actions.window(browser, {window: [844, 844]});
+		await resizeWindow(browser, can.shortWindow);
+		await resizeWindow(browser, [844, 844]);
 		await type(browser, ' 1');
-		await actions.pressed(browser, {keys: ['Control', 'c']});
+		await chord(browser, ['Control', 'c']);
 		return endsShowing(browser, order + '4\na[1][1]=' + long + ' 1^C');
 	}},
 	// A click in the terminal leaves the start of a selection there; at a
@@ -134,8 +134,8 @@ const handRows = [
 		await freshAt(browser, folder, 1280, 720);
 		await clickFarRight(browser);
 		await type(browser, '2\n3');
-		await actions.window(browser, {window: [390, 844]});
-		await actions.pressed(browser, {keys: ['Control', 'c']});
+		await resizeWindow(browser, [390, 844]);
+		await chord(browser, ['Control', 'c']);
 		return endsShowing(browser, order + '2\na[1][1]=3^C');
 	}},
 	{name: 'a click in the terminal, then a narrower window: "Copiază" copies the whole dialogue', status: 130, run: async (browser, folder) => {
@@ -143,12 +143,12 @@ const handRows = [
 		await putOnClipboard(browser, '(before the copy)');
 		await clickFarRight(browser);
 		await type(browser, '2\n3');
-		await actions.window(browser, {window: [390, 844]});
+		await resizeWindow(browser, [390, 844]);
 		await browser.click('#copy');
 		await until(browser, 'the page to say that it copied the whole dialogue',
 			() => document.getElementById('message').textContent === 'Am copiat tot dialogul.');
 		await clipboardComesToHold(browser, order + '2\na[1][1]=3');
-		await actions.pressed(browser, {keys: ['Control', 'c']});
+		await chord(browser, ['Control', 'c']);
 		return endsShowing(browser, order + '2\na[1][1]=3^C');
 	}},
 ];
