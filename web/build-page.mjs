@@ -48,6 +48,13 @@ const built = await esbuild.build({
 	// them so.
 	banner: {js: '"use strict";'},
 	minifyWhitespace: true,
+	// The oldest browsers a school still has: Chrome 109 and Edge 109, the
+	// last on Windows 7 and 8.1; Firefox ESR 115, its last there; Safari 15,
+	// the last on an iPad Air 2 or mini 4. The script keeps to what they
+	// run: esbuild's own helpers too (the WebAssembly's base64 is decoded
+	// without Uint8Array.fromBase64), and the build stops at syntax they
+	// lack that it cannot write otherwise.
+	target: ['chrome109', 'edge109', 'firefox115', 'safari15'],
 	logLevel: 'warning',
 });
 

@@ -108,6 +108,8 @@ module.exports = (engine, program, patience) => {
 			return this.cdpSession.send(method, params);
 		}
 		async addScript(file) { await this.page.addScriptTag({path: file}); }
+		// A script that runs in each page this tab opens, before the page's own.
+		async beforeThePage(source) { await this.page.evaluateOnNewDocument(source); }
 		// Whether the page may read the clipboard: Chromium asks, and its
 		// answer here is the setting; the other browsers decide for themselves.
 		async clipboardReading(setting) {

@@ -50,6 +50,9 @@ const abilities = {
 	// "Lipește" reads the clipboard with no menu of the browser's own to
 	// confirm (WebKit's, which its WebDriver cannot reach)
 	readsClipboardWithoutAMenu:     [true,    true,   false],
+	// a script of the test's runs in the page before the page's own
+	// (WebKit's WebDriver runs none)
+	runsAScriptFirst:               [true,    true,   false],
 	// a test can empty the clipboard and refuse the page its reading
 	refusesTheClipboard:            [true,    false,  false],
 	// a folder dropped from outside the browser, through its protocol
