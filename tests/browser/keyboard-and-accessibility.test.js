@@ -100,7 +100,7 @@ async function aboutThePage(browser, folderUrl, problems) {
 	const page = await browser.evaluate(() => {
 		const heading = document.querySelector('h1');
 		const help = document.getElementById('help');
-		return {heading: heading.textContent, headingShown: heading.offsetHeight > 10, helpOpen: help.open, help: help.textContent};
+		return {heading: heading.textContent, headingShown: heading.offsetHeight > 10, helpOpen: help.open, help: help.textContent.replace(/\s+/g, ' ')};
 	});
 	await browser.size(390, 844);
 	await browser.goto(folderUrl + 'index.html');
@@ -110,7 +110,10 @@ async function aboutThePage(browser, folderUrl, problems) {
 		['before the script has come, the page says that the program is starting', before && before.shown && !before.screen, before],
 		['the first prompt takes the sign away', !after.shown, after],
 		['a heading is in sight', page.headingShown && page.heading === 'Suma diagonalei', page],
-		['the help is open, and says that the order is from 1 to 10', page.helpOpen && page.help.includes('de la 1 la 10'), page],
+		// As the program takes it: an order of 0 or less is an empty matrix,
+		// whose sum is 0, and one over 10 is refused.
+		['the help is open, and says that the order is at most 10, and what 0 or less gives', page.helpOpen &&
+			page.help.includes('cel mult 10') && page.help.includes('ordinul 0 sau mai mic matricea nu are niciun element, iar suma este 0'), page],
 		['on a phone the help is folded, and its summary in sight', !onPhone.helpOpen && onPhone.helpShown, onPhone],
 	];
 }
