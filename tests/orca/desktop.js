@@ -3,8 +3,9 @@
 // reader (which starts speech-dispatcher) and Firefox ESR at the page, all
 // under a Romanian locale made for them. Keys are
 // pressed with xdotool; what Orca says is read from its debug file, each
-// utterance with its time. Every process started here is ended, by its own
-// id (its process group's, for those that start others).
+// utterance with its time. Every process started here is ended, by its
+// process group's id; Orca's, in a process namespace of its own, with the
+// namespace.
 'use strict';
 
 const childProcess = require('child_process');
@@ -63,14 +64,8 @@ async function desktop(url, patience, waitFor) {
 	const env = {...process.env, HOME: home, XDG_RUNTIME_DIR: runtime, LOCPATH: locales, LANG: 'ro_RO.UTF-8',
 		LANGUAGE: 'ro', GTK_MODULES: 'gail:atk-bridge', GNOME_ACCESSIBILITY: '1', MOZ_CRASHREPORTER_DISABLE: '1'};
 	const close = async () => {
-		// Orca starts speech-dispatcher, which leaves its process group and
-		// writes its id here.
-		const speech = path.join(runtime, 'speech-dispatcher', 'pid');
 		// A process group is signalled by its id, negated.
 		const ids = groups.map((child) => -child.pid).reverse();
-		if (fs.existsSync(speech)) {
-			for (const file of fs.readdirSync(speech)) ids.unshift(Number(fs.readFileSync(path.join(speech, file), 'utf8')));
-		}
 		for (const signal of ['SIGTERM', 'SIGKILL']) {
 			for (const id of ids) {
 				try {
@@ -110,8 +105,16 @@ async function desktop(url, patience, waitFor) {
 		}
 		// Orca writes its debug file a block at a time, but a line at a time
 		// to a terminal: it is given one by script, whose output is the file.
-		groups.push((await started('script', ['--quiet', '--flush', '--return', '--command',
-			`exec orca --user-prefs '${path.join(home, 'orca')}' --debug-file /dev/stdout`, '/dev/null'], env, debugFile)).child);
+		// It runs in a process namespace of its own, where it sees no other
+		// Orca: it refuses to start beside one of the same user (a blind
+		// contributor's own, speaking as the tests run), and would end
+		// another at --replace. The namespace's first process, a shell,
+		// takes in what is left there (speech-dispatcher leaves Orca to run
+		// on its own), which script would take for its own command's end;
+		// it ends with unshare, and all there with it.
+		const orca = `script --quiet --flush --return --command "exec orca --user-prefs '${path.join(home, 'orca')}' --debug-file /dev/stdout" /dev/null`;
+		groups.push((await started('unshare', ['--map-current-user', '--pid', '--mount-proc', '--kill-child',
+			'sh', '-c', `${orca}; exit $?`], env, debugFile)).child);
 		for (const started = Date.now(); !utterances(debugFile).length; await sleep(100)) {
 			if (Date.now() - started > patience) throw new Error('Orca said nothing');
 		}

@@ -7,7 +7,9 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const childProcess = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {test, before, after} = require('node:test');
@@ -20,12 +22,22 @@ const patience = 30000;
 const order = 'Matricea patratica de ordin';
 const sum = texts.sum.trimEnd();
 
+// Another Orca of the same user, as a blind contributor's own speaks while
+// the tests run: to Orca, which looks for others with pgrep, a process of
+// that name. The desktop's Orca must start beside it, and leave it be.
 let student;
+let otherOrca;
 before(async () => {
+	const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'other-orca-'));
+	fs.copyFileSync('/bin/sleep', path.join(folder, 'orca'));
+	fs.chmodSync(path.join(folder, 'orca'), 0o755);
+	otherOrca = childProcess.spawn(path.join(folder, 'orca'), ['infinity'], {stdio: 'ignore'});
+	fs.rmSync(folder, {recursive: true});
 	student = await desktop(page, patience, 'Intrarea programului');
 });
 after(async () => {
 	if (student) await student.close();
+	if (otherOrca) otherOrca.kill();
 });
 
 // What Orca said from FROM on, one utterance a line, shown with the test.
@@ -219,4 +231,9 @@ row('a run saved: the page\'s words on it heard once, as the page has the focus 
 		assert.ok(Date.now() - started < patience, 'the file was not saved');
 	}
 	assert.ok(fs.readFileSync(saved, 'utf8').endsWith(texts.sum + '8'), 'the saved dialogue ends with the sum');
+});
+
+test('the other Orca of the same user still runs, untouched', () => {
+	assert.equal(otherOrca.exitCode, null, 'it has ended');
+	assert.equal(otherOrca.signalCode, null, `it was ended by ${otherOrca.signalCode}`);
 });
