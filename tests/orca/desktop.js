@@ -2,10 +2,11 @@
 // session with accessibility switched on, PulseAudio, the Orca screen
 // reader (which starts speech-dispatcher) and Firefox ESR at the page, all
 // under a Romanian locale made for them. Keys are
-// pressed with xdotool; what Orca says is read from its debug file, each
-// utterance with its time. Every process started here is ended, by its
-// process group's id; Orca's, in a process namespace of its own, with the
-// namespace.
+// pressed with xdotool; what Orca gives speech-dispatcher to say is read
+// from Orca's debug file, and when its audio begins, which is when a
+// student hears it, from speech-dispatcher's log. Every process started
+// here is ended, by its process group's id; Orca's, in a process namespace
+// of its own, with the namespace.
 'use strict';
 
 const childProcess = require('child_process');
@@ -45,6 +46,49 @@ function utterances(file) {
 		.filter(Boolean).map(([, h, m, s, micro, text]) => ({
 			at: new Date(day.getFullYear(), day.getMonth(), day.getDate(), +h, +m, +s, Math.floor(+micro / 1000)).getTime(),
 			text: text.replace(/\\'/g, '\'').trim()}));
+}
+
+// What a student has heard, from speech-dispatcher's log, read on from
+// where it was last read: each message Orca gave it whose audio has
+// begun, with that moment, [{at: milliseconds since the epoch, text}]. A
+// message Orca cancelled before its audio began was never heard.
+function hearing(file) {
+	const months = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+	const entities = {lt: '<', gt: '>', amp: '&', quot: '"', apos: '\''};
+	const heard = [];
+	const texts = new Map();
+	let queued = null;
+	let read = 0;
+	let rest = '';
+	return () => {
+		if (!fs.existsSync(file)) return heard;
+		const size = fs.statSync(file).size;
+		if (size > read) {
+			const bytes = Buffer.alloc(size - read);
+			const descriptor = fs.openSync(file, 'r');
+			fs.readSync(descriptor, bytes, 0, bytes.length, read);
+			fs.closeSync(descriptor);
+			read = size;
+			const lines = (rest + bytes.toString('utf8')).split('\n');
+			rest = lines.pop();
+			// Its replies to Orca end with CR LF.
+			for (const line of lines.map((text) => text.replace(/\r$/, ''))) {
+				const found = line.match(/^\[\w+ (\w+) +(\d+) (\d\d):(\d\d):(\d\d) (\d{4}) : (\d+)\] speechd: +(.*)$/);
+				if (!found) continue;
+				const [, month, day, h, m, sec, year, micro, said] = found;
+				const at = new Date(+year, months.indexOf(month), +day, +h, +m, +sec, Math.floor(+micro / 1000)).getTime();
+				const message = said.match(/^Queueing message \|(.*)\| with priority \d+$/);
+				if (message) queued = message[1].replace(/<[^>]*>/g, '').replace(/&(\w+);/g, (whole, name) => entities[name] || whole).trim();
+				const reply = said.match(/^\d+:REPLY:\|(\d{3})-(\d+)$/);
+				if (reply && reply[1] === '225' && queued !== null) {
+					texts.set(reply[2], queued);
+					queued = null;
+				}
+				if (reply && reply[1] === '701' && texts.has(reply[2])) heard.push({at, text: texts.get(reply[2])});
+			}
+		}
+		return heard;
+	};
 }
 
 // The desktop, with the page at URL open in Firefox, once Orca has said
@@ -103,6 +147,12 @@ async function desktop(url, patience, waitFor) {
 		for (const begun = Date.now(); !fs.existsSync(sound); await sleep(50)) {
 			if (Date.now() - begun > patience) throw new Error('PulseAudio did not listen');
 		}
+		// speech-dispatcher, which Orca starts, logs each utterance, and the
+		// moment its audio begins: when a student hears it.
+		const speechConfig = path.join(home, '.config', 'speech-dispatcher');
+		fs.mkdirSync(speechConfig, {recursive: true});
+		fs.writeFileSync(path.join(speechConfig, 'speechd.conf'), fs.readFileSync('/etc/speech-dispatcher/speechd.conf', 'utf8')
+			.replace(/^LogLevel\s.*$/m, 'LogLevel 5').replace(/^LogDir\s.*$/m, `LogDir "${logs}"`));
 		// Orca writes its debug file a block at a time, but a line at a time
 		// to a terminal: it is given one by script, whose output is the file.
 		// It runs in a process namespace of its own, where it sees no other
@@ -137,21 +187,27 @@ async function desktop(url, patience, waitFor) {
 		throw error;
 	}
 	const xdotool = (...args) => childProcess.execFileSync('xdotool', args, {env});
+	const heardSoFar = hearing(path.join(logs, 'speech-dispatcher.log'));
 	const student = {
 		work,
-		// What Orca has said since the moment FROM (milliseconds since the
-		// epoch).
+		// What Orca has given speech-dispatcher to say since the moment FROM
+		// (milliseconds since the epoch), heard or not.
 		spoken: (from = 0) => utterances(debugFile).filter((utterance) => utterance.at >= from - 50),
-		// Waits, up to WAIT (the patience), for Orca to say, after FROM,
-		// something that WHAT (a string or a pattern) finds; gives that
-		// utterance and how long after FROM it came.
+		// What the student has heard since FROM: the audio of each begun.
+		heardSince: (from = 0) => heardSoFar().filter((utterance) => utterance.at >= from - 50),
+		// Waits, up to WAIT (the patience), for the student to hear, after
+		// FROM, something that WHAT (a string or a pattern) finds: its audio
+		// begun. Gives that utterance and how long after FROM it began.
 		async heard(what, from, wait = patience) {
 			const finds = (text) => typeof what === 'string' ? text.includes(what) : what.test(text);
 			for (const begun = Date.now(); ; await sleep(50)) {
-				const found = student.spoken(from).find((utterance) => finds(utterance.text));
+				const found = student.heardSince(from).find((utterance) => finds(utterance.text));
 				if (found) return {...found, after: found.at - from};
 				if (Date.now() - begun > wait) {
-					throw new Error(`Orca did not say ${what} in ${wait} ms; it said ${JSON.stringify(student.spoken(from).map((u) => u.text))}`);
+					const queued = student.spoken(from).find((utterance) => finds(utterance.text));
+					throw new Error(`the student did not hear ${what} in ${wait} ms` +
+						(queued ? `: Orca gave it to speech-dispatcher ${queued.at - from} ms after, and cut it off before its audio began` : '') +
+						`; heard ${JSON.stringify(student.heardSince(from).map((u) => u.text))}`);
 				}
 			}
 		},

@@ -40,9 +40,14 @@ after(async () => {
 	if (otherOrca) otherOrca.kill();
 });
 
-// What Orca said from FROM on, one utterance a line, shown with the test.
+// What the student heard from FROM on, one utterance a line, each at the
+// moment its audio began, shown with the test; and what Orca gave to be
+// said but cut off before it was heard.
 function shown(t, from) {
-	for (const {at, text} of student.spoken(from)) t.diagnostic(`${((at - from) / 1000).toFixed(1)} s: ${text}`);
+	const heard = student.heardSince(from);
+	for (const {at, text} of heard) t.diagnostic(`${((at - from) / 1000).toFixed(1)} s: ${text}`);
+	const cut = student.spoken(from).filter(({text}) => !heard.some((utterance) => utterance.text === text));
+	for (const {at, text} of cut) t.diagnostic(`(given at ${((at - from) / 1000).toFixed(1)} s, never heard: ${text})`);
 }
 
 // A row of the table: BODY, given when it starts (and the test's
