@@ -9,7 +9,7 @@
 // input instead, as `suma-diagonala < date.in` has at a console: a file,
 // not a terminal, read to its end and never echoed. What the program
 // writes to standard output is also handed to Module.onOutput, which keeps
-// it as `> date.out` would.
+// it as `> date.out` would; all it writes, to Module.onWritten.
 //
 // xterm-pty brings a library of its own for this, but it patches the
 // internals of newer Emscriptens than Debian's 3.1.6. These functions are
@@ -119,6 +119,7 @@ mergeInto(LibraryManager.library, {
       for (var b = 0; b < length; b++) bytes.push(HEAPU8[at + b]);
     }
     Module['pty'].write(bytes);
+    if (Module['onWritten']) Module['onWritten'](bytes);
     if (fd === 1 && Module['onOutput']) Module['onOutput'](bytes);
     {{{ makeSetValue('pnum', 0, 'bytes.length', 'i32') }}};
     return 0;

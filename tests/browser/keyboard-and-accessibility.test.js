@@ -9,7 +9,7 @@
 const {patience, can, folderUrl, Puppeteer} = require('./context');
 const {terminal, sleep, until, linesOf, firstPromptShown, runEnded, programState, programDoes, expectScreen} = require('./screen');
 const {type, pasteEvent, selectFirstWord} = require('./person');
-const {order, sum, elementPrompts, closingLine, endTold} = require('./texts');
+const {order, sum, elementPrompts, endingTold, endTold} = require('./texts');
 const {dialogueRow, goodDialogue, orderTyped, freshRun} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
 
@@ -207,11 +207,10 @@ async function accessibility(browser) {
 	return checks;
 }
 
-// What a screen reader is told when a run ends, by the page's live region
-// (assertive, as the terminal's is), once and when it ends: the closing line, and for a
-// good run its sum; and at a fresh run, the terminal's live region holds
-// its first prompt alone, not the line above it that says how the earlier
-// run ended, which was told at its end.
+// What a screen reader is told by the page's live region (assertive), once
+// and when it comes: the end of a run, for a good run its sum first; and
+// at a fresh run, its first prompt alone, not the line above it that says
+// how the earlier run ended, which was told at its end.
 async function endsTold(browser, folderUrl) {
 	const told = () => browser.evaluate(() => {
 		const region = document.getElementById('announced');
@@ -233,23 +232,25 @@ async function endsTold(browser, folderUrl) {
 	const good = await toldAs(endTold(8));
 	await browser.click('#again');
 	await firstPromptShown(browser);
-	let fresh;
-	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
-		// The copy is made anew at a fresh run: for a moment there is none.
-		fresh = await browser.evaluate(() => (document.querySelector('.xterm-accessibility .live-region') || {textContent: ''}).textContent);
-		if (fresh.includes('Matricea')) break;
-	}
+	const fresh = await toldAs(order.trimEnd());
+	// xterm.js's own live region, which tells new text at most once a
+	// second, says nothing: the page tells it.
+	// The copy is made anew at a fresh run: for a moment there is none.
+	const {live: terminalsOwn} = await until(browser, 'the terminal\'s own live region', () => {
+		const region = document.querySelector('.xterm-accessibility .live-region');
+		return region && {live: region.getAttribute('aria-live')};
+	});
 	await type(browser, '2\n');
 	await until(browser, 'the prompt a[1][1]=', () => document.querySelector('#terminal').dataset.waits === '2');
 	await browser.press('c', ['Control']);
 	await runEnded(browser);
-	const interrupted = await toldAs(closingLine(130));
+	const interrupted = await toldAs(endingTold(130));
 	return [
 		['the end of a good run is told, with its sum, in an assertive live region',
 			good.live === 'assertive' && good.text === endTold(8), good],
-		['at a fresh run the terminal\'s live region holds its first prompt, not how the earlier run ended',
-			fresh.includes(order.trimEnd()) && !fresh.includes('──') && !fresh.includes('Programul'), fresh],
-		['an interruption by Ctrl+C is told when it comes', interrupted.text === closingLine(130), interrupted],
+		['at a fresh run its first prompt is told alone, not how the earlier run ended', fresh.text === order.trimEnd(), fresh],
+		['the terminal\'s own live region is silent', terminalsOwn === 'off', terminalsOwn],
+		['an interruption by Ctrl+C is told when it comes', interrupted.text === endingTold(130), interrupted],
 	];
 }
 

@@ -4,24 +4,28 @@
 const order = 'Matricea patratica de ordin ';
 const sum = 'Suma elementelor de pe diagonala principala este ';
 // The page's closing lines, as a student reads them below the terminal,
-// for a run that ended with a status: 130 is an interruption, by the
-// button "Oprește" or else by Ctrl+C.
+// for a run that ended with a status, and as a screen reader is told
+// them: 130 is an interruption, by the button "Oprește" or else by
+// Ctrl+C.
 const closingLines = [
-	//status  by "Oprește"  line
-	[0,       false,        'Programul s-a încheiat cu succes (cod de ieșire 0).'],
-	[1,       false,        'Programul s-a încheiat cu o eroare (cod de ieșire 1).'],
-	[130,     false,        'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).'],
-	[130,     true,         'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).'],
+	//status  by "Oprește"  line, and told
+	[0,       false,        'Programul s-a încheiat cu succes (cod de ieșire 0).', 'Programul s-a încheiat cu succes.'],
+	[1,       false,        'Programul s-a încheiat cu o eroare (cod de ieșire 1).', 'Programul s-a încheiat cu o eroare.'],
+	[130,     false,        'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).', 'Programul a fost întrerupt cu Ctrl+C.'],
+	[130,     true,         'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).', 'Programul a fost oprit cu butonul „Oprește”.'],
 ];
 // "Oprește" pressed after the end changes nothing.
-const closingLine = (status, byButton) => {
+const closingLineOf = (status, byButton) => {
 	const stopped = status === 130 && Boolean(byButton);
 	const found = closingLines.find(([s, b]) => s === status && b === stopped);
 	if (!found) throw new Error(`no closing line for status ${status}${byButton ? ' by "Oprește"' : ''}`);
-	return found[2];
+	return found;
 };
-// What a screen reader is told at the end of a good run with that SUM.
-const endTold = (written) => `${closingLine(0)} Suma pe diagonala principală: ${written}.`;
+const closingLine = (status, byButton) => closingLineOf(status, byButton)[2];
+const endingTold = (status, byButton) => closingLineOf(status, byButton)[3];
+// What a screen reader is told at the end of a good run with that SUM,
+// the number first; from a FILE, with its name.
+const endTold = (written, file) => `Suma: ${written}.${file ? ` Fișierul „${file}”.` : ''} ${endingTold(0)}`;
 const megabyte = 'x'.repeat(1 << 20);
 
 // The prompts for the elements of a matrix of order N, row by row.
@@ -30,4 +34,4 @@ const elementPrompts = (n) => Array.from({length: n * n}, (_, k) => `a[${Math.fl
 const dialogue3 = 'Matricea patratica de ordin 3\na[1][1]=1 2 3\na[1][2]=a[1][3]=a[2][1]=4 5 6\n' +
 	'a[2][2]=a[2][3]=a[3][1]=7 8 9\na[3][2]=a[3][3]=' + sum + '15';
 
-module.exports = {order, sum, closingLines, closingLine, endTold, megabyte, elementPrompts, dialogue3};
+module.exports = {order, sum, closingLines, closingLine, endingTold, endTold, megabyte, elementPrompts, dialogue3};

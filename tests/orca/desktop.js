@@ -50,13 +50,15 @@ function utterances(file) {
 
 // What a student has heard, from speech-dispatcher's log, read on from
 // where it was last read: each message Orca gave it whose audio has
-// begun, with that moment, [{at: milliseconds since the epoch, text}]. A
-// message Orca cancelled before its audio began was never heard.
+// begun, with that moment and, once it has, the moment it ended or was
+// cut off, [{at, end: milliseconds since the epoch, text}]. A message
+// Orca cancelled before its audio began was never heard.
 function hearing(file) {
 	const months = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 	const entities = {lt: '<', gt: '>', amp: '&', quot: '"', apos: '\''};
 	const heard = [];
 	const texts = new Map();
+	const begun = new Map();
 	let queued = null;
 	let read = 0;
 	let rest = '';
@@ -84,7 +86,12 @@ function hearing(file) {
 					texts.set(reply[2], queued);
 					queued = null;
 				}
-				if (reply && reply[1] === '701' && texts.has(reply[2])) heard.push({at, text: texts.get(reply[2])});
+				if (reply && reply[1] === '701' && texts.has(reply[2])) {
+					begun.set(reply[2], {at, text: texts.get(reply[2]), end: null});
+					heard.push(begun.get(reply[2]));
+				}
+				// Its end: its last word said, or cut off by the next.
+				if (reply && (reply[1] === '702' || reply[1] === '703') && begun.has(reply[2])) begun.get(reply[2]).end = at;
 			}
 		}
 		return heard;
@@ -195,6 +202,19 @@ async function desktop(url, patience, waitFor) {
 		spoken: (from = 0) => utterances(debugFile).filter((utterance) => utterance.at >= from - 50),
 		// What the student has heard since FROM: the audio of each begun.
 		heardSince: (from = 0) => heardSoFar().filter((utterance) => utterance.at >= from - 50),
+		// Waits, up to the patience, for Orca to give speech-dispatcher,
+		// after FROM, something that WHAT (a string or a pattern) finds,
+		// heard or not: where a student goes, not what is heard there.
+		async given(what, from) {
+			const finds = (text) => typeof what === 'string' ? text.includes(what) : what.test(text);
+			for (const begun = Date.now(); ; await sleep(50)) {
+				const found = student.spoken(from).find((utterance) => finds(utterance.text));
+				if (found) return found;
+				if (Date.now() - begun > patience) {
+					throw new Error(`Orca did not say ${what} in ${patience} ms; it said ${JSON.stringify(student.spoken(from).map((u) => u.text))}`);
+				}
+			}
+		},
 		// Waits, up to WAIT (the patience), for the student to hear, after
 		// FROM, something that WHAT (a string or a pattern) finds: its audio
 		// begun. Gives that utterance and how long after FROM it began.

@@ -81,8 +81,9 @@ async function tabTo(label, key = 'Tab') {
 	let last = 0;
 	for (let k = 0; k < 12; k++) {
 		const at = student.key(key);
-		// Not the stop before, said a moment before the key.
-		const said = await student.heard(/buton|intrare/, Math.max(at, last + 51));
+		// Not the stop before, said a moment before the key. Where a Tab
+		// goes, heard or cut off by the next.
+		const said = await student.given(/buton|intrare/, Math.max(at, last + 51));
 		if (said.text.includes(label)) return at;
 		last = said.at;
 	}
@@ -94,7 +95,7 @@ async function tabTo(label, key = 'Tab') {
 // words on it.
 async function browseMode() {
 	for (let k = 0; k < 2; k++) {
-		const said = await student.heard(/Mod navigare|Modul focus/, student.key('Insert+a'));
+		const said = await student.given(/Mod navigare|Modul focus/, student.key('Insert+a'));
 		if (said.text.includes('navigare')) return said;
 	}
 	throw new Error('Orca did not go into browse mode');
@@ -111,23 +112,46 @@ function times(words, from) {
 	return student.spoken(from).filter((utterance) => utterance.text.includes(words)).length;
 }
 
-test('at load: what the page is, and where its help is', async (t) => {
+// The words Orca heard last before UTTERANCE, and how long after their end
+// UTTERANCE began: what the page adds to Orca's own words.
+function afterWhat(utterance) {
+	const before = student.heardSince(0).filter((other) => other.at < utterance.at).pop();
+	return {before: before.text, gap: utterance.at - (before.end || before.at)};
+}
+
+test('at load: the first prompt right after Orca\'s own words for the window and the terminal, then where the help is', async (t) => {
 	const opened = student.spoken(0)[0].at;
 	try {
-		// The window's name, which Orca says too, may come before the page's
-		// title: the page's own words say what it is.
-		const told = await student.heard('Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice', opened);
-		assert.match(told.text, /Ajutorul este deasupra, la „Ce face programul”\.$/);
+		const prompt = await student.heard(order, opened);
+		const {before, gap} = afterWhat(prompt);
+		t.diagnostic(`the prompt ${gap} ms after "${before}" ended`);
+		assert.ok(prompt.text.startsWith(order), `the prompt heard behind other words: ${prompt.text}`);
+		assert.match(before, /^(Modul focus|Intrarea programului)/, 'heard right after Orca\'s words for the terminal');
+		assert.ok(gap <= 800, `the prompt came ${gap} ms after them`);
+		assert.match(prompt.text, /Ajutorul este deasupra, la „Ce face programul”\.$/);
 	} finally {
 		shown(t, opened);
 	}
 });
 
-row('a dialogue: each prompt after its Enter, the sum, and the end when it comes', async (from, t) => {
-	const lines = [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]];
-	(await answer(lines)).forEach((after, k) => t.diagnostic(`"${lines[k][1]}" ${after} ms after Enter`));
-	await student.heard(texts.closingLine(0).slice(0, -1), from);
-	await student.heard(/Suma pe diagonala principală: 8|= 8/, from);
+// Each prompt is heard as soon as Orca has echoed the Enter, as at a
+// terminal (about 0.8 s after the key): the page adds nothing.
+row('a dialogue: each prompt right after its Enter\'s echo, and the sum\'s number, once, within 1.5 s of the last Enter', async (from, t) => {
+	const lines = [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]=']];
+	for (const [line, prompt] of lines) {
+		student.type(line);
+		const said = await student.heard(prompt, student.key('Return'));
+		const {before, gap} = afterWhat(said);
+		t.diagnostic(`"${prompt}" ${said.after} ms after Enter, ${gap} ms after "${before}" ended`);
+		assert.equal(before, 'return', `"${prompt}" heard behind other words`);
+		assert.ok(gap <= 300 && said.after <= 1000, `"${prompt}" came ${said.after} ms after Enter, ${gap} ms after its echo`);
+	}
+	student.type('7 3');
+	const enter = student.key('Return');
+	const told = await student.heard(texts.endTold(8), enter);
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	assert.ok(told.after <= 1500, `the sum came ${told.after} ms after Enter`);
+	assert.equal(student.heardSince(enter).filter((utterance) => utterance.text.includes(sum)).length, 0, 'the program\'s sum line heard too');
 });
 
 row('the dialogue read back line by line, in browse mode, without "clicabil" after each', async (from) => {
@@ -144,12 +168,14 @@ row('the dialogue read back line by line, in browse mode, without "clicabil" aft
 	await tabTo('Intrarea programului');
 });
 
-row('"Pornește din nou": its fresh prompt within about 1.5 s, under 2', async (from, t) => {
+row('"Pornește din nou": its fresh prompt right after Orca\'s words for the terminal, alone', async (from, t) => {
 	await tabTo('Pornește din nou');
 	const at = student.key('Return');
 	const said = await student.heard(order, at);
-	t.diagnostic(`the prompt ${said.after} ms after Enter`);
-	assert.ok(said.after < 2000, `the prompt came ${said.after} ms after Enter`);
+	const {before, gap} = afterWhat(said);
+	t.diagnostic(`the prompt ${said.after} ms after Enter, ${gap} ms after "${before}" ended`);
+	assert.match(before, /^(Modul focus|Intrarea programului)/, 'heard right after Orca\'s words for the terminal');
+	assert.ok(gap <= 800, `the prompt came ${gap} ms after them`);
 	assert.doesNotMatch(said.text, /──|Programul/, 'the prompt heard alone, not behind how the earlier run ended');
 });
 
@@ -162,7 +188,7 @@ row('a typo: its error line, then the question again', async (from) => {
 row('Ctrl+C: the end, when it comes', async (from) => {
 	student.type('2');
 	await student.heard('a[1][1]=', student.key('Return'));
-	await student.heard(texts.closingLine(130).slice(0, -1), student.key('ctrl+c'));
+	await student.heard(texts.endingTold(130), student.key('ctrl+c'));
 });
 
 row('"Oprește": the end, when it comes', async (from) => {
@@ -171,13 +197,13 @@ row('"Oprește": the end, when it comes', async (from) => {
 	student.type('1');
 	await student.heard('a[1][1]=', student.key('Return'));
 	await tabTo('Oprește');
-	await student.heard(texts.closingLine(130, true).slice(0, -1), student.key('Return'));
+	await student.heard(texts.endingTold(130, true), student.key('Return'));
 });
 
 row('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (from) => {
 	await tabTo('Pornește din nou');
 	await student.heard(order, student.key('Return'));
-	await answer([['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', sum]]);
+	await answer([['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', texts.endTold(8)]]);
 	await tabTo('Matricea');
 	// Browse mode, where a table is walked cell by cell.
 	await browseMode();
@@ -199,22 +225,24 @@ row('the matrix, cell by cell: each element with its value, the diagonal said in
 	await tabTo('Intrarea programului', 'shift+Tab');
 });
 
-row('a file given: how its run ended, heard once, as the page has the focus back', async (from) => {
+row('a file given: its sum and the file\'s name, heard once, right after Orca\'s words as the page has the focus back', async (from, t) => {
 	const file = path.join(student.work, 'date.in');
 	fs.writeFileSync(file, '2\n5 1\n7 3\n');
 	await tabTo('Deschide un fișier');
-	await student.heard(/Fișiere|selector de fișiere/, student.key('Return'));
-	await student.heard('Locație', student.key('ctrl+l'));
+	await student.given(/Fișiere|selector de fișiere/, student.key('Return'));
+	await student.given('Locație', student.key('ctrl+l'));
 	const letGo = await student.clipboard(file);
 	try {
-		await student.heard('lipit', student.key('ctrl+v'));
+		await student.given('lipit', student.key('ctrl+v'));
 	} finally {
 		letGo();
 	}
 	const chosen = student.key('Return');
-	const ending = texts.endTold(8);
+	const ending = texts.endTold(8, 'date.in');
 	const told = await student.heard(ending, chosen);
-	await student.heard(sum, chosen);
+	const {before, gap} = afterWhat(told);
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter, ${gap} ms after "${before}" ended`);
+	assert.ok(gap <= 800, `the sum came ${gap} ms after Orca's words for the focus coming back`);
 	assert.ok(student.spoken(chosen).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
 		'heard with the terminal, as the focus comes back');
 	assert.equal(times(ending, chosen), 1);
@@ -224,7 +252,7 @@ row('a run saved: the page\'s words on it heard once, as the page has the focus 
 	await tabTo('Salvează');
 	// Firefox's downloads panel takes the focus, and names the file
 	// first; it may cut off the page's words, begun before it.
-	await student.heard(/^date\.out /, student.key('Return'));
+	await student.given(/^date\.out /, student.key('Return'));
 	const back = student.key('Escape');
 	const words = 'Se descarcă fișierul „date.out”.';
 	const told = await student.heard(words, back);

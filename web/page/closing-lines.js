@@ -11,3 +11,9 @@ export function closingLine(status, byButton) {
   return (status === 0 ? 'Programul s-a încheiat cu succes' : 'Programul s-a încheiat cu o eroare') +
     ' (cod de ieșire ' + status + ').';
 }
+
+// How a screen reader is told it: the same, without the exit code, which a
+// screen reader would read with its brackets; it stays in the closing line.
+export function endingTold(status, byButton) {
+  return closingLine(status, byButton).replace(/ \(cod de ieșire \d+\)\.$/, '.');
+}

@@ -4,9 +4,9 @@
 import {openpty, Flags} from 'xterm-pty';
 import {screen, terminal} from './terminal.js';
 import {drawUnheard, terminalForARun} from './drawing.js';
-import {say, announce} from './telling.js';
+import {say, announce, tellWhatTheProgramSays} from './telling.js';
 import {clearMatrix, keepEarlierMatrix, drawMatrix, fillMatrix, showTerms, matrixLeft} from './matrix.js';
-import {closingLine} from './closing-lines.js';
+import {closingLine, endingTold} from './closing-lines.js';
 import {startProgram} from './program.js';
 
 var ended = null;
@@ -30,9 +30,8 @@ export var runStart = null;
 // ended: on "Pornește din nou", one Enter more than the last, or a held
 // one, would start a fresh run. Tab reaches the button. The buttons keep
 // their places: those of no use now only wait.
-// A screen reader hears how the run ended when it ends (a good run's
-// with its sum: see run()).
-function end(text, status) {
+// A screen reader hears TOLD, how the run ended, when it ends.
+function end(text, status, told) {
   matrixLeft(text.charAt(0).toLowerCase() + text.slice(1));
   terminal.options.disableStdin = true;
   endedText.textContent = text;
@@ -40,7 +39,7 @@ function end(text, status) {
   stop.disabled = true;
   paste.disabled = true;
   screen.dataset.status = String(status);
-  if (status !== 0) announce(text);
+  announce(told);
   terminal.focus();
 }
 
@@ -103,6 +102,18 @@ export function run(input) {
   // Nor does the line discipline stop the screen, suspend or quit for
   // those characters when a paste or a soft keyboard brings them: no flow
   // control, and the quit and suspend characters disabled (0).
+  // What the program has written since it last waited for input: a
+  // screen reader is told it, in the program's words, as soon as the
+  // program waits again, or, with how the run ended, as it ends.
+  var unsaid = '';
+  var saying = function () {
+    var text = unsaid;
+    unsaid = '';
+    // From a file, all of the dialogue is written at once: of it, a screen
+    // reader is told the last line, which says why a run failed.
+    if (input) text = text.replace(/\s+$/, '').split('\n').pop();
+    return text.replace(/\s+/g, ' ').trim();
+  };
   var termios = pty.slave.ioctl('TCGETS');
   var characters = termios.cc.slice();
   characters[Flags.VQUIT] = 0;
@@ -111,26 +122,8 @@ export function run(input) {
     lflag: termios.lflag, cc: characters});
   terminal.options.disableStdin = Boolean(input);
   master.activate(terminalForARun());
-  // The sum the program wrote, once it has; whether the run has ended,
-  // and well; and whether the line break that the page adds at the end has
-  // reached the terminal, after all the run wrote before it.
+  // The sum the program wrote, once it has.
   var programSum = null;
-  var exited = false;
-  var endedWell = false;
-  var lineEnded = false;
-  // A good run's end is told with its sum, once the sum's line is whole.
-  var told = false;
-  var tellTheSum = function () {
-    if (told || !endedWell || !lineEnded) return;
-    told = true;
-    announce(endedText.textContent + ' Suma pe diagonala principală: ' + programSum + '.');
-  };
-  master.onWrite(function (chunk) {
-    if (!current()) return;
-    var bytes = chunk[0];
-    if (exited && bytes[bytes.length - 1] === 10) lineEnded = true;
-    tellTheSum();
-  });
   ended.hidden = true;
   result.hidden = true;
   stop.disabled = Boolean(input);
@@ -144,7 +137,7 @@ export function run(input) {
   // the run ends as a console's does, with 128 + 2. The program, asleep in
   // its read, is left to the garbage collector.
   pty.slave.onSignal(function (signal) {
-    if (signal === 'SIGINT' && current()) end(closingLine(130, stoppedByButton), 130);
+    if (signal === 'SIGINT' && current()) end(closingLine(130, stoppedByButton), 130, endingTold(130, stoppedByButton));
   });
   startProgram({
     pty: pty.slave,
@@ -161,9 +154,14 @@ export function run(input) {
     onSumWritten: function (written) {
       programSum = String(written);
     },
+    onWritten: function (bytes) {
+      unsaid += String.fromCharCode.apply(null, bytes);
+    },
     onWaitForInput: function () {
       starting.hidden = true;
-      if (current()) screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
+      if (!current()) return;
+      screen.dataset.waits = String(Number(screen.dataset.waits) + 1);
+      tellWhatTheProgramSays(saying());
     },
     onExit: function (status) {
       starting.hidden = true;
@@ -171,12 +169,16 @@ export function run(input) {
         // The sum ends without a line break, as at a console, where the
         // shell's prompt goes on the next line: here the page moves the
         // cursor there, after all the program wrote.
-        exited = true;
         pty.slave.write('\n');
-        endedWell = status === 0 && programSum !== null;
+        var said = saying();
+        // A good run is told its sum first, and once: the number, then how
+        // the run ended; the program's line with it stays on the screen.
+        // From a file, with the file's name.
+        var endedWell = status === 0 && programSum !== null;
+        var told = endedWell ? 'Suma: ' + programSum + '.' : said;
+        if (input) told += ' Fișierul „' + input.name + '”.';
         if (endedWell) showSum(programSum);
-        end(closingLine(status, false), status);
-        tellTheSum();
+        end(closingLine(status, false), status, (told + ' ' + endingTold(status, false)).trim());
       }
     },
   });

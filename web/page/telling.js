@@ -12,9 +12,11 @@
 // name when the page has the focus back (or, told later, when it changes).
 var message = null;
 var announced = null;
-// What a screen reader is told of the page when it opens.
-var aboutThePage = 'Suma diagonalei: programul cere în terminal ordinul unei matrice pătratice, apoi ' +
-  'fiecare element, și scrie suma de pe diagonala principală. Ajutorul este deasupra, la „Ce face programul”.';
+// What a screen reader is told of the page when it opens, after the
+// program's first prompt.
+var aboutThePage = 'Ajutorul este deasupra, la „Ce face programul”.';
+// What the program said last, as a screen reader was told it.
+var programSaid = '';
 var toldSinceInput = [];
 var away = false;
 var described = null;
@@ -46,6 +48,15 @@ export function say(text) { tell(message, text); }
 // Tells a screen reader TEXT, once: a live region's own words, not the
 // terminal's.
 export function announce(text) { tell(announced, text); }
+// Tells a screen reader what the program has just written, TEXT, as it
+// waits for input: anew, even in the same words as the last time (a
+// prompt asked again).
+export function tellWhatTheProgramSays(text) {
+  if (text === '') return;
+  programSaid = text;
+  announce('');
+  announce(text);
+}
 
 export function startTelling() {
   message = document.getElementById('message');
@@ -66,14 +77,18 @@ export function startTelling() {
   window.addEventListener('focus', function () {
     if (away) describeTheFocus();
   });
-  // What the page is and where its help is, told once, when the page has
-  // loaded, unless a run has told something first: a screen reader begins
-  // to read the page then, and would not hear what came before.
+  // When the page has loaded, a screen reader begins to read it, and does
+  // not hear what came before: the program's first prompt is told again
+  // then, and after it where the page's help is, unless a key or a touch
+  // came first.
+  var typed = false;
   var tellWhatThePageIs = function () {
     setTimeout(function () {
-      if (announced.textContent === '') announce(aboutThePage);
+      if (!typed) announce((programSaid + ' ' + aboutThePage).trim());
     }, 0);
   };
+  document.addEventListener('keydown', function () { typed = true; }, true);
+  document.addEventListener('pointerdown', function () { typed = true; }, true);
   if (document.readyState === 'complete') tellWhatThePageIs();
   else window.addEventListener('load', tellWhatThePageIs);
 }
