@@ -4,7 +4,7 @@
 'use strict';
 
 const {patience, folderUrl} = require('./context');
-const {terminal, sleep, linesOf, wholeScreen, columnsOf, firstPromptShown, runEnded} = require('./screen');
+const {terminal, sleep, until, linesOf, wholeScreen, columnsOf, firstPromptShown, runEnded} = require('./screen');
 const {type} = require('./person');
 const {dialogue3} = require('./texts');
 const {ringOf, luminance, contrast} = require('./colours');
@@ -51,8 +51,21 @@ async function textSize(browser, folderUrl) {
 	await browser.goto(folderUrl + 'index.html');
 	await firstPromptShown(browser);
 	const names = (await controls()).map((control) => control.name);
+	// What a screen reader is told at a press: the size made, or that the
+	// text is already at its end.
+	const toldAfter = async (selector, words) => {
+		await browser.click(selector);
+		return until(browser, `a screen reader to be told "${words}"`,
+			(words) => document.getElementById('announced').textContent === words, words).catch(() => false);
+	};
+	const told = [['#larger', 'Text mai mare: 18 px.']];
+	const toldAtFirst = await toldAfter(...told[0]);
 	await pressUntilLimit('#larger', 1);
 	const largest = await textPx();
+	told.push(['#larger', `Textul este deja cel mai mare: ${largest} px.`], ['#smaller', 'Text mai mic: 32 px.']);
+	const toldAtTheEnd = await toldAfter(...told[1]);
+	const toldBack = await toldAfter(...told[2]);
+	await pressUntilLimit('#larger', 1);
 	await browser.goto(folderUrl + 'index.html');
 	await firstPromptShown(browser);
 	const kept = await textPx();
@@ -61,6 +74,8 @@ async function textSize(browser, folderUrl) {
 			JSON.stringify(names) === JSON.stringify(['Micșorează textul', 'Mărește textul']), names],
 		[`the largest text is ${largest} px, at least 36`, largest >= 36, largest],
 		['the size chosen is kept after a reload', kept === largest, {largest, kept}],
+		['a screen reader is told what each press did: the size made, or that the text is at its end',
+			toldAtFirst && toldAtTheEnd && toldBack, {told, toldAtFirst, toldAtTheEnd, toldBack}],
 	];
 	if (browser.window) {
 		// The dialogue typed at the smallest text, then the text made the

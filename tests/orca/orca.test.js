@@ -134,6 +134,17 @@ test('at load: the first prompt right after Orca\'s own words for the window and
 	}
 });
 
+row('"Mărește textul" and "Micșorează textul": each press says what it did, within 1.5 s', async (from, t) => {
+	for (const [label, words] of [['Mărește textul', 'Text mai mare: 18 px.'], ['Micșorează textul', 'Text mai mic: 15 px.']]) {
+		await tabTo(label, 'shift+Tab');
+		const said = await student.heard(words, student.key('Return'));
+		t.diagnostic(`"${words}" ${said.after} ms after Enter`);
+		assert.ok(said.after <= 1500, `"${words}" came ${said.after} ms after Enter`);
+	}
+	// Back to the terminal, for the rows after.
+	await tabTo('Intrarea programului');
+});
+
 // Each prompt is heard as soon as Orca has echoed the Enter, as at a
 // terminal (about 0.8 s after the key): the page adds nothing.
 row('a dialogue: each prompt right after its Enter\'s echo, and the sum\'s number, once, within 1.5 s of the last Enter', async (from, t) => {
@@ -160,7 +171,7 @@ row('the dialogue read back line by line, in browse mode, without "clicabil" aft
 	let last = (await browseMode()).at;
 	for (let k = 0; k < 12 && !saidSince(from).includes(order); k++) {
 		const at = student.key('Up');
-		last = (await student.heard(/./, Math.max(at, last + 51))).at;
+		last = (await student.given(/./, Math.max(at, last + 51))).at;
 	}
 	const said = saidSince(from);
 	assert.ok(said.includes('a[1][1]=5 1') && said.includes(order), 'the lines typed, and the first, heard');

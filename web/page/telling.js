@@ -54,6 +54,10 @@ export function announce(text) { tell(announced, text); }
 export function tellWhatTheProgramSays(text) {
   if (text === '') return;
   programSaid = text;
+  announceAnew(text);
+}
+// Tells a screen reader TEXT, even in the same words as the last time.
+export function announceAnew(text) {
   announce('');
   announce(text);
 }

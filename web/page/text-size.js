@@ -6,6 +6,7 @@
 import {textSizes, lineHeightAt, sizeIndex, sizeStep, matrixUnder} from './text-sizes.js';
 import {terminal} from './terminal.js';
 import {refit, whenDrawn} from './drawing.js';
+import {announceAnew} from './telling.js';
 
 var sizeKept = 'suma-diagonala: text size';
 var sizeAt = 0;
@@ -39,9 +40,15 @@ function showSizeLimits() {
   smaller.setAttribute('aria-disabled', String(sizeAt === 0));
   larger.setAttribute('aria-disabled', String(sizeAt === textSizes.length - 1));
 }
+// A screen reader is told what a press did: the size it made, or that
+// the text was already at its end.
 function resizeText(by) {
   var to = sizeStep(sizeAt, by);
-  if (to === sizeAt) return;
+  if (to === sizeAt) {
+    announceAnew('Textul este deja cel mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[sizeAt] + ' px.');
+    return;
+  }
+  announceAnew('Text mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[to] + ' px.');
   sizeAt = to;
   terminal.options.fontSize = textSizes[sizeAt];
   terminal.options.lineHeight = lineHeightAt(textSizes[sizeAt]);
