@@ -60,6 +60,7 @@ function hearing(file) {
 	const texts = new Map();
 	const begun = new Map();
 	let queued = null;
+	let last = 0;
 	let read = 0;
 	let rest = '';
 	return () => {
@@ -78,7 +79,11 @@ function hearing(file) {
 				const found = line.match(/^\[\w+ (\w+) +(\d+) (\d\d):(\d\d):(\d\d) (\d{4}) : (\d+)\] speechd: +(.*)$/);
 				if (!found) continue;
 				const [, month, day, h, m, sec, year, micro, said] = found;
-				const at = new Date(+year, months.indexOf(month), +day, +h, +m, +sec, Math.floor(+micro / 1000)).getTime();
+				let at = new Date(+year, months.indexOf(month), +day, +h, +m, +sec, Math.floor(+micro / 1000)).getTime();
+				// It takes the second and the microseconds apart: across a
+				// second's end, a line's second may be the one before.
+				if (at < last - 500) at += 1000;
+				last = at;
 				const message = said.match(/^Queueing message \|(.*)\| with priority \d+$/);
 				if (message) queued = message[1].replace(/<[^>]*>/g, '').replace(/&(\w+);/g, (whole, name) => entities[name] || whole).trim();
 				const reply = said.match(/^\d+:REPLY:\|(\d{3})-(\d+)$/);

@@ -277,6 +277,41 @@ row('a run saved: the page\'s words on it heard once, as the page has the focus 
 	assert.ok(fs.readFileSync(saved, 'utf8').endsWith(texts.sum + '8'), 'the saved dialogue ends with the sum');
 });
 
+// A fresh run, from the terminal: "Pornește din nou", and its prompt.
+async function freshRun() {
+	await tabTo('Pornește din nou');
+	await student.heard(order, student.key('Return'));
+}
+
+// Each heard in one breath as the program waits or ends, within a second
+// of the Enter: the program's line, then what it asks next.
+row('an order of 0 or less: its sum, 0, told at once', async (from, t) => {
+	await freshRun();
+	student.type('0');
+	const told = await student.heard(texts.endTold(0), student.key('Return'));
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	assert.ok(told.after <= 1500, `the sum came ${told.after} ms after Enter`);
+});
+
+row('an order over 10: the error, and the question again, in one breath', async (from, t) => {
+	await freshRun();
+	student.type('11');
+	const told = await student.heard('ordinul: poate fi cel mult 10', student.key('Return'));
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	assert.ok(told.text.endsWith(order), 'the question heard after the error');
+	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
+});
+
+row('a typo in the middle of a line: the element\'s error, and the element asked again, in one breath', async (from, t) => {
+	student.type('2');
+	await student.heard('a[1][1]=', student.key('Return'));
+	student.type('5 x 3');
+	const told = await student.heard('elementul a[1][2]: nu este un numar intreg', student.key('Return'));
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	assert.ok(told.text.endsWith('a[1][2]='), 'the element asked again after the error');
+	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
+});
+
 test('the other Orca of the same user still runs, untouched', () => {
 	assert.equal(otherOrca.exitCode, null, 'it has ended');
 	assert.equal(otherOrca.signalCode, null, `it was ended by ${otherOrca.signalCode}`);
