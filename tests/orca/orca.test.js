@@ -112,6 +112,10 @@ function times(words, from) {
 	return student.spoken(from).filter((utterance) => utterance.text.includes(words)).length;
 }
 
+// What Orca says itself, of the window, the page and the focused terminal,
+// in whatever order their events come.
+const orcasOwn = /^(Cititorul de ecran pornit|Suma diagonalei — |conținut principal|Intrarea programului|Modul focus)/;
+
 // The words Orca heard last before UTTERANCE, and how long after their end
 // UTTERANCE began: what the page adds to Orca's own words.
 function afterWhat(utterance) {
@@ -119,14 +123,14 @@ function afterWhat(utterance) {
 	return {before: before.text, gap: utterance.at - (before.end || before.at)};
 }
 
-test('at load: the first prompt right after Orca\'s own words for the window and the terminal, then where the help is', async (t) => {
+test('at load: the first prompt right after Orca\'s own words, never behind the page\'s, then where the help is', async (t) => {
 	const opened = student.spoken(0)[0].at;
 	try {
 		const prompt = await student.heard(order, opened);
 		const {before, gap} = afterWhat(prompt);
 		t.diagnostic(`the prompt ${gap} ms after "${before}" ended`);
 		assert.ok(prompt.text.startsWith(order), `the prompt heard behind other words: ${prompt.text}`);
-		assert.match(before, /^(Modul focus|Intrarea programului)/, 'heard right after Orca\'s words for the terminal');
+		assert.match(before, orcasOwn, 'heard right after Orca\'s own words');
 		assert.ok(gap <= 800, `the prompt came ${gap} ms after them`);
 		assert.match(prompt.text, /Ajutorul este deasupra, la „Ce face programul”\.$/);
 	} finally {
@@ -179,13 +183,13 @@ row('the dialogue read back line by line, in browse mode, without "clicabil" aft
 	await tabTo('Intrarea programului');
 });
 
-row('"Pornește din nou": its fresh prompt right after Orca\'s words for the terminal, alone', async (from, t) => {
+row('"Pornește din nou": its fresh prompt right after Orca\'s own words, alone', async (from, t) => {
 	await tabTo('Pornește din nou');
 	const at = student.key('Return');
 	const said = await student.heard(order, at);
 	const {before, gap} = afterWhat(said);
 	t.diagnostic(`the prompt ${said.after} ms after Enter, ${gap} ms after "${before}" ended`);
-	assert.match(before, /^(Modul focus|Intrarea programului)/, 'heard right after Orca\'s words for the terminal');
+	assert.match(before, orcasOwn, 'heard right after Orca\'s own words');
 	assert.ok(gap <= 800, `the prompt came ${gap} ms after them`);
 	assert.doesNotMatch(said.text, /──|Programul/, 'the prompt heard alone, not behind how the earlier run ended');
 });
