@@ -99,9 +99,6 @@ export function run(input) {
   var output = fromFile && fromFile.output;
   keepEarlierMatrix();
   clearMatrix();
-  // Nor does the line discipline stop the screen, suspend or quit for
-  // those characters when a paste or a soft keyboard brings them: no flow
-  // control, and the quit and suspend characters disabled (0).
   // What the program has written since it last waited for input: a
   // screen reader is told it, in the program's words, as soon as the
   // program waits again, or, with how the run ended, as it ends.
@@ -114,6 +111,9 @@ export function run(input) {
     if (input) text = text.replace(/\s+$/, '').split('\n').pop();
     return text.replace(/\s+/g, ' ').trim();
   };
+  // Nor does the line discipline stop the screen, suspend or quit for
+  // those characters when a paste or a soft keyboard brings them: no flow
+  // control, and the quit and suspend characters disabled (0).
   var termios = pty.slave.ioctl('TCGETS');
   var characters = termios.cc.slice();
   characters[Flags.VQUIT] = 0;

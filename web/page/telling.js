@@ -66,7 +66,9 @@ export function startTelling() {
   message = document.getElementById('message');
   announced = document.getElementById('announced');
   [message, announced].forEach(function (region) { region.dataset.live = region.getAttribute('aria-live'); });
+  var typed = false;
   var input = function () {
+    typed = true;
     toldSinceInput = [];
     if (!away) return;
     away = false;
@@ -85,14 +87,11 @@ export function startTelling() {
   // not hear what came before: the program's first prompt is told again
   // then, and after it where the page's help is, unless a key or a touch
   // came first.
-  var typed = false;
   var tellWhatThePageIs = function () {
     setTimeout(function () {
       if (!typed) announce((programSaid + ' ' + aboutThePage).trim());
     }, 0);
   };
-  document.addEventListener('keydown', function () { typed = true; }, true);
-  document.addEventListener('pointerdown', function () { typed = true; }, true);
   if (document.readyState === 'complete') tellWhatThePageIs();
   else window.addEventListener('load', tellWhatThePageIs);
 }
