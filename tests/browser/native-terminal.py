@@ -101,9 +101,12 @@ def main():
             return False
         return state() == before
 
-    def settle():
+    def settle(interrupted=False):
         started = time.monotonic()
-        while status() is None and not waits_for_input():
+        # An interrupt ends the program, but it may still look as if it
+        # waits in its read, where the signal has not reached it yet: it
+        # is waited for until it has ended.
+        while status() is None and (interrupted or not waits_for_input()):
             if time.monotonic() - started > PATIENCE:
                 raise SystemExit(f'native-terminal: the program neither waited nor ended in {PATIENCE} s')
             time.sleep(0.001)
@@ -130,15 +133,17 @@ def main():
     answer()
     for line in sys.stdin:
         asked = json.loads(line)
+        interrupted = False
         if 'give' in asked:
             data = asked['give'].encode('latin1')
+            interrupted = bytes([CHARACTERS[termios.VINTR]]) in data
             while data:
                 data = data[os.write(master, data):]
         elif asked.get('stop'):
             if child.poll() is None:
                 child.kill()
             child.wait()
-        settle()
+        settle(interrupted)
         answer()
 
 
