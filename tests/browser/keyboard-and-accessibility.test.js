@@ -235,7 +235,6 @@ async function endsTold(browser, folderUrl) {
 	const fresh = await toldAs(order.trimEnd());
 	// xterm.js's own live region, which tells new text at most once a
 	// second, says nothing: the page tells it.
-	// The copy is made anew at a fresh run: for a moment there is none.
 	const {live: terminalsOwn} = await until(browser, 'the terminal\'s own live region', () => {
 		const region = document.querySelector('.xterm-accessibility .live-region');
 		return region && {live: region.getAttribute('aria-live')};

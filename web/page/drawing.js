@@ -19,12 +19,12 @@
 //
 // The change is made once all that was written before is on the screen,
 // so that nothing written just before it is lost.
-import {screen, terminal, fit, nameTheScreen} from './terminal.js';
+import {screen, terminal, fit} from './terminal.js';
 
 // Writes not yet drawn, and what waits for them.
 var undrawn = 0;
 var afterDrawing = [];
-function draw(data, done) {
+export function draw(data, done) {
   undrawn++;
   terminal.write(data, function () {
     undrawn--;
@@ -35,21 +35,6 @@ function draw(data, done) {
 export function whenDrawn(then) {
   if (undrawn === 0) then();
   else afterDrawing.push(then);
-}
-
-// Written with the screen readers' copy of the screen away, so that they
-// do not hear it: a line heard already, or drawn again.
-var unheardWrites = 0;
-export function drawUnheard(data, done) {
-  unheardWrites++;
-  terminal.options.screenReaderMode = false;
-  draw(data, function () {
-    if (--unheardWrites === 0) {
-      terminal.options.screenReaderMode = true;
-      nameTheScreen();
-    }
-    if (done) done();
-  });
 }
 
 // The BYTES the line discipline writes, with each tab made to leave a
@@ -131,11 +116,11 @@ export function refit() {
       pastTheEnd(pastEnd ? line : '', columns);
       return;
     }
-    drawUnheard('\x1b[K\r\n', function () {
+    draw('\x1b[K\r\n', function () {
       fit.fit();
       var width = terminal.cols;
       var filled = line.length % width === 0;
-      drawUnheard('\x1b[A\x1b[' + (filled ? width : line.length % width + 1) + 'G\x1b[J', function () {
+      draw('\x1b[A\x1b[' + (filled ? width : line.length % width + 1) + 'G\x1b[J', function () {
         // The line below goes from the buffer too, as xterm.js takes
         // away a blank line below the cursor when the terminal loses a
         // row: else a terminal made taller later would show blank rows
@@ -160,7 +145,7 @@ function pastTheEnd(line, columns) {
     fitted(columns);
   };
   if (line !== '' && terminal.buffer.active.cursorX < terminal.cols) {
-    drawUnheard('\x1b[' + terminal.cols + 'G' + line.slice(-1), done);
+    draw('\x1b[' + terminal.cols + 'G' + line.slice(-1), done);
   } else {
     done();
   }

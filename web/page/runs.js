@@ -3,7 +3,7 @@
 // ends, which the page says.
 import {openpty, Flags} from 'xterm-pty';
 import {screen, terminal} from './terminal.js';
-import {drawUnheard, terminalForARun} from './drawing.js';
+import {draw, terminalForARun} from './drawing.js';
 import {say, announce, tellWhatTheProgramSays} from './telling.js';
 import {clearMatrix, keepEarlierMatrix, drawMatrix, fillMatrix, showTerms, matrixLeft} from './matrix.js';
 import {closingLine, endingTold} from './closing-lines.js';
@@ -66,9 +66,10 @@ function separate(current, input) {
   var said = ended.hidden ? stopped : endedText.textContent;
   var newLine = terminal.buffer.active.cursorX > 0 ? '\r\n' : '';
   var from = input ? '\x1b[3m── Intrarea programului: fișierul „' + input.name + '” ──\x1b[23m\r\n' : '';
-  // A screen reader has heard how the run ended: the line is not heard
-  // again, glued before the fresh run's first prompt.
-  drawUnheard(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
+  // A screen reader has heard how the run ended; the page tells it the
+  // fresh run's first prompt alone (the terminal's own live region is
+  // silent).
+  draw(newLine + '\x1b[3m── ' + said + ' ──\x1b[23m\r\n' + from, function () {
     if (!current()) return;
     if (runStart) runStart.dispose();
     runStart = terminal.registerMarker(0);

@@ -24,11 +24,11 @@ var themes = {
 var prefersDark = null;
 function theme() { return prefersDark.matches ? themes.dark : themes.light; }
 
-// The screen readers' copy of the screen, named in Romanian: again each
-// time xterm.js makes it anew. Its live region is silent: xterm.js tells a
-// screen reader the terminal's new text at most once a second, so the page
-// tells what the program writes itself, as it waits or ends (runs.js).
-export function nameTheScreen() {
+// The screen readers' copy of the screen, named in Romanian. Its live
+// region is silent: xterm.js tells a screen reader the terminal's new text
+// at most once a second, so the page tells what the program writes itself,
+// as it waits or ends (runs.js).
+function nameTheScreen() {
   screen.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Ecranul programului');
   screen.querySelector('.xterm-accessibility .live-region').setAttribute('aria-live', 'off');
 }
