@@ -5,20 +5,28 @@ import {say} from './telling.js';
 import {dialogueOf, pastedPieces} from './clipboard-text.js';
 import {runStart} from './runs.js';
 
-// Puts a text on the clipboard: the browser copies from a selected text
-// field, here the terminal's own, which keeps the focus. Gives whether
+// Puts a text on the clipboard: the browser's own copy, with the text
+// the page gives it, so nothing is selected and the focus stays where it
+// is, for a screen reader to say what the page tells first. Gives whether
 // the browser did.
 export function copyText(text) {
-  var field = terminal.textarea;
-  field.focus();
-  field.value = text;
-  field.select();
+  // Windows' programs, Notepad before Windows 10 among them, end lines
+  // with CR LF, as a browser's copy of a selection gives them there.
+  if (/^Win/.test(navigator.platform)) text = text.replace(/\r?\n/g, '\r\n');
+  var given = false;
+  var give = function (event) {
+    event.clipboardData.setData('text/plain', text);
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    given = true;
+  };
+  document.addEventListener('copy', give, true);
   try {
-    return document.execCommand('copy');
+    return document.execCommand('copy') && given;
   } catch (error) {
     return false;
   } finally {
-    field.value = '';
+    document.removeEventListener('copy', give, true);
   }
 }
 
