@@ -207,6 +207,17 @@ async function accessibility(browser) {
 	return checks;
 }
 
+// Reads with READ until what it gives is DONE, up to the patience; gives
+// what it read last.
+async function readUntil(read, done) {
+	let seen;
+	for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
+		seen = await read();
+		if (done(seen)) break;
+	}
+	return seen;
+}
+
 // What a screen reader is told by the page's live region (assertive), once
 // and when it comes: the end of a run, for a good run its sum first; and
 // at a fresh run, its first prompt alone, not the line above it that says
@@ -216,14 +227,7 @@ async function endsTold(browser, folderUrl) {
 		const region = document.getElementById('announced');
 		return {live: region.getAttribute('aria-live'), text: region.textContent};
 	});
-	const toldAs = async (text) => {
-		let seen;
-		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
-			seen = await told();
-			if (seen.text === text) break;
-		}
-		return seen;
-	};
+	const toldAs = (text) => readUntil(told, (seen) => seen.text === text);
 	await browser.goto(folderUrl + 'index.html');
 	await firstPromptShown(browser);
 	await browser.click(terminal);
@@ -253,10 +257,55 @@ async function endsTold(browser, folderUrl) {
 	];
 }
 
+// A button pressed from the keyboard that gives the terminal the focus
+// back: a screen reader says the focus first, so the terminal is named
+// with what the press did, its live regions silent, until the next key;
+// a click, which leaves the focus on the terminal, changes neither.
+async function buttonsTold(browser, folderUrl) {
+	const state = async () => {
+		const {nodes} = await browser.cdp('Accessibility.getFullAXTree');
+		const field = nodes.find((node) => !node.ignored && node.role && node.role.value === 'textbox');
+		const live = await browser.evaluate(() => ['message', 'announced']
+			.map((id) => document.getElementById(id).getAttribute('aria-live')).join(' '));
+		return {name: field && field.name && field.name.value, live};
+	};
+	const named = (name) => readUntil(state, (seen) => seen.name === name);
+	const pressed = async (button, name) => {
+		await browser.evaluate((button) => document.getElementById(button).focus(), button);
+		await browser.press('Enter');
+		return named(name);
+	};
+	const own = 'Intrarea programului';
+	const silent = 'off off';
+	const speaking = 'polite assertive';
+	await browser.goto(folderUrl + 'index.html');
+	await firstPromptShown(browser);
+	await browser.click(terminal);
+	await type(browser, '1\n');
+	await until(browser, 'the prompt a[1][1]=', () => document.querySelector('#terminal').dataset.waits === '2');
+	const stopped = await pressed('stop', `${endingTold(130, true)} ${own}`);
+	const copied = await pressed('copy', `Am copiat tot dialogul. ${own}`);
+	const fresh = await pressed('again', `${order.trimEnd()} ${own}`);
+	await type(browser, '1');
+	const typed = await named(own);
+	await browser.click('#copy');
+	const clicked = await named(own);
+	return [
+		['"Oprește": the terminal named with how the run ended, the live regions silent',
+			stopped.name === `${endingTold(130, true)} ${own}` && stopped.live === silent, stopped],
+		['"Copiază": named with what it copied', copied.name === `Am copiat tot dialogul. ${own}` && copied.live === silent, copied],
+		['"Pornește din nou": named with the fresh prompt alone', fresh.name === `${order.trimEnd()} ${own}` && fresh.live === silent, fresh],
+		['the next key: the terminal\'s own name, the live regions speaking', typed.name === own && typed.live === speaking, typed],
+		['a click leaves both so', clicked.name === own && clicked.live === speaking, clicked],
+	];
+}
+
 dialogueRows(() => focusTable.map(dialogueRow));
 
 pageChecks([
 	{name: 'the ends of runs, told', run: (browser, folder) => endsTold(browser, folderUrl(folder))},
+	{name: 'buttons that give the terminal the focus back, told with it', needs: 'accessibilityTree',
+		run: (browser, folder) => buttonsTold(browser, folderUrl(folder))},
 	{name: 'about the page', needs: 'holdsBackRequests',
 		run: (browser, folder, problems) => aboutThePage(browser, folderUrl(folder), problems)},
 	{name: 'screen reader', needs: 'accessibilityTree', run: async (browser, folder, problems) => {

@@ -1,7 +1,7 @@
 // Copying and pasting: the keys' and the buttons' "Copiază" and
 // "Lipește", and the dialogue as they copy it.
 import {screen, terminal} from './terminal.js';
-import {say} from './telling.js';
+import {say, tellWithTheFocus} from './telling.js';
 import {dialogueOf, pastedPieces} from './clipboard-text.js';
 import {runStart} from './runs.js';
 
@@ -71,6 +71,7 @@ export function startClipboard() {
     var text = selected ? terminal.getSelection() : dialogueText();
     var done = selected ? 'Am copiat textul selectat.' : 'Am copiat tot dialogul.';
     var refused = 'Browserul nu a permis copierea.';
+    tellWithTheFocus(terminal.textarea);
     say('');
     if (copyText(text)) {
       say(done);

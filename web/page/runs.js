@@ -4,7 +4,7 @@
 import {openpty, Flags} from 'xterm-pty';
 import {screen, terminal} from './terminal.js';
 import {draw, terminalForARun} from './drawing.js';
-import {say, announce, tellWhatTheProgramSays} from './telling.js';
+import {say, announce, tellWhatTheProgramSays, tellWithTheFocus} from './telling.js';
 import {clearMatrix, keepEarlierMatrix, drawMatrix, fillMatrix, showTerms, matrixLeft} from './matrix.js';
 import {closingLine, endingTold} from './closing-lines.js';
 import {startProgram} from './program.js';
@@ -194,11 +194,15 @@ export function startRuns() {
   result = document.getElementById('result');
   sum = document.getElementById('sum');
   stop.addEventListener('click', function () {
+    tellWithTheFocus(terminal.textarea);
     say('');
     stoppedByButton = true;
     terminal.input('\x03');
     terminal.focus();
   });
-  document.getElementById('again').addEventListener('click', function () { run(null); });
+  document.getElementById('again').addEventListener('click', function () {
+    tellWithTheFocus(terminal.textarea);
+    run(null);
+  });
   run(null);
 }

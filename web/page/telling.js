@@ -10,6 +10,13 @@
 // what the page told since the last key or touch is the description of
 // its focused element: a screen reader says it, once, with that element's
 // name when the page has the focus back (or, told later, when it changes).
+//
+// A button whose work ends by giving the terminal the focus back has the
+// same trouble: a screen reader says the focus first, with the mode it
+// switches to, and what the live regions were told only after, some 3 s
+// later. So from the press until the next key or touch, the live regions
+// are silent again, and what the page tells begins the terminal's name:
+// said first, with the focus.
 var message = null;
 var announced = null;
 // What a screen reader is told of the page when it opens, after the
@@ -20,15 +27,21 @@ var programSaid = '';
 var toldSinceInput = [];
 var away = false;
 var described = null;
+// The element whose name begins with what the page tells, its own
+// label, the hidden text that is its name then (one text of its own: a
+// browser leaves the line of messages, a status, out of a name that
+// refers to it), and whether the press that named it is still being
+// handled.
+var named = null;
+var ownLabel = '';
+var focusName = null;
+var pressing = false;
 
 // The live regions silent while the page is away; the description set
 // only once it is back: before, a screen reader may still be saying the
 // focus the page had when it lost it.
 function describeTheFocus() {
-  [message, announced].forEach(function (region) {
-    if (away) region.setAttribute('aria-live', 'off');
-    else region.setAttribute('aria-live', region.dataset.live);
-  });
+  silenceWhileAwayOrNamed();
   if (described) described.removeAttribute('aria-describedby');
   described = null;
   var told = toldSinceInput.filter(function (region) { return region.textContent !== ''; });
@@ -38,8 +51,51 @@ function describeTheFocus() {
   described.setAttribute('aria-describedby', told.map(function (region) { return region.id; }).join(' '));
 }
 
+function silenceWhileAwayOrNamed() {
+  [message, announced].forEach(function (region) {
+    if (away || named) region.setAttribute('aria-live', 'off');
+    else region.setAttribute('aria-live', region.dataset.live);
+  });
+}
+
+function unname() {
+  if (named) named.removeAttribute('aria-labelledby');
+  named = null;
+  silenceWhileAwayOrNamed();
+}
+
+// A button's press that ends by giving ELEMENT the focus: until the next
+// key or touch, what the page tells is said first in ELEMENT's name, then
+// ELEMENT's own label (which a screen reader would say alone). A press
+// that leaves the focus on ELEMENT (a touch, a click) moves nothing for a
+// screen reader to say: the live regions speak then.
+export function tellWithTheFocus(element) {
+  if (document.activeElement === element) return;
+  unname();
+  ownLabel = element.getAttribute('aria-label') || element.textContent;
+  named = element;
+  silenceWhileAwayOrNamed();
+  // Only what the press makes the page tell: the words told before it
+  // have been heard.
+  announced.textContent = '';
+  nameTheFocus();
+  named.setAttribute('aria-labelledby', focusName.id);
+  pressing = true;
+  setTimeout(function () { pressing = false; }, 0);
+}
+
+function nameTheFocus() {
+  focusName.textContent = [announced.textContent, message.textContent, ownLabel].filter(function (words) {
+    return words !== '';
+  }).join(' ');
+}
+
 function tell(region, text) {
+  // Told after the press (the browser answered later): a screen reader
+  // has read the name by now, so the live regions speak again.
+  if (named && !pressing) unname();
   region.textContent = text;
+  if (named) nameTheFocus();
   if (text !== '' && toldSinceInput.indexOf(region) < 0) toldSinceInput.push(region);
   if (away) describeTheFocus();
 }
@@ -65,11 +121,13 @@ export function announceAnew(text) {
 export function startTelling() {
   message = document.getElementById('message');
   announced = document.getElementById('announced');
+  focusName = document.getElementById('focus-name');
   [message, announced].forEach(function (region) { region.dataset.live = region.getAttribute('aria-live'); });
   var typed = false;
   var input = function () {
     typed = true;
     toldSinceInput = [];
+    unname();
     if (!away) return;
     away = false;
     describeTheFocus();
@@ -77,6 +135,7 @@ export function startTelling() {
   document.addEventListener('keydown', input, true);
   document.addEventListener('pointerdown', input, true);
   window.addEventListener('blur', function () {
+    unname();
     away = true;
     describeTheFocus();
   });
