@@ -183,14 +183,20 @@ row('the dialogue read back line by line, in browse mode, without "clicabil" aft
 	await tabTo('Intrarea programului');
 });
 
-row('"Pornește din nou": its fresh prompt right after Orca\'s own words, alone', async (from, t) => {
+// A fresh run, from the terminal: "Pornește din nou", and its prompt.
+async function freshRun() {
 	await tabTo('Pornește din nou');
-	const at = student.key('Return');
-	const said = await student.heard(order, at);
-	const {before, gap} = afterWhat(said);
-	t.diagnostic(`the prompt ${said.after} ms after Enter, ${gap} ms after "${before}" ended`);
-	assert.match(before, orcasOwn, 'heard right after Orca\'s own words');
-	assert.ok(gap <= 800, `the prompt came ${gap} ms after them`);
+	await student.heard(order, student.key('Return'));
+}
+
+// The buttons that give the terminal the focus back: what each did heard
+// first, with the focus, within 1.5 s, before Orca names the terminal.
+row('"Pornește din nou": its fresh prompt first, alone, within 1.5 s', async (from, t) => {
+	await tabTo('Pornește din nou');
+	const said = await student.heard(order, student.key('Return'));
+	t.diagnostic(`"${said.text}" ${said.after} ms after Enter`);
+	assert.ok(said.text.startsWith(order), `the prompt heard behind other words: ${said.text}`);
+	assert.ok(said.after <= 1500, `the prompt came ${said.after} ms after Enter`);
 	assert.doesNotMatch(said.text, /──|Programul/, 'the prompt heard alone, not behind how the earlier run ended');
 });
 
@@ -206,13 +212,19 @@ row('Ctrl+C: the end, when it comes', async (from) => {
 	await student.heard(texts.endingTold(130), student.key('ctrl+c'));
 });
 
-row('"Oprește": the end, when it comes', async (from) => {
-	await tabTo('Pornește din nou');
-	await student.heard(order, student.key('Return'));
-	student.type('1');
-	await student.heard('a[1][1]=', student.key('Return'));
-	await tabTo('Oprește');
-	await student.heard(texts.endingTold(130, true), student.key('Return'));
+row('"Oprește" and "Copiază", twice each during a run: what each did, heard first, within 1.5 s', async (from, t) => {
+	for (const [label, words] of [['Oprește', texts.endingTold(130, true)], ['Copiază', 'Am copiat tot dialogul.']]) {
+		for (let k = 0; k < 2; k++) {
+			await freshRun();
+			student.type('1');
+			await student.heard('a[1][1]=', student.key('Return'));
+			await tabTo(label);
+			const said = await student.heard(words, student.key('Return'));
+			t.diagnostic(`"${said.text}" ${said.after} ms after Enter`);
+			assert.ok(said.text.startsWith(words), `"${words}" heard behind other words: ${said.text}`);
+			assert.ok(said.after <= 1500, `"${words}" came ${said.after} ms after Enter`);
+		}
+	}
 });
 
 row('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (from) => {
@@ -280,12 +292,6 @@ row('a run saved: the page\'s words on it heard once, as the page has the focus 
 	}
 	assert.ok(fs.readFileSync(saved, 'utf8').endsWith(texts.sum + '8'), 'the saved dialogue ends with the sum');
 });
-
-// A fresh run, from the terminal: "Pornește din nou", and its prompt.
-async function freshRun() {
-	await tabTo('Pornește din nou');
-	await student.heard(order, student.key('Return'));
-}
 
 // Each heard in one breath as the program waits or ends, within a second
 // of the Enter: the program's line, then what it asks next.
