@@ -60,6 +60,19 @@ async function textSize(browser, folderUrl) {
 	};
 	const told = [['#larger', 'Text mai mare: 18 px.']];
 	const toldAtFirst = await toldAfter(...told[0]);
+	// At 1280 px the matrix goes under the terminal at 22 px, and folds,
+	// with the help: its table is gone until it is opened, so a screen
+	// reader is told, and when they come back and open.
+	const folds = [['#larger', 'Text mai mare: 22 px. Matricea și ajutorul s-au închis, matricea e sub terminal.', false],
+		['#smaller', 'Text mai mic: 18 px. Matricea și ajutorul s-au deschis, matricea e lângă terminal.', true]];
+	const folded = [];
+	if (browser.window) {
+		for (const [selector, words, open] of folds) {
+			const heard = await toldAfter(selector, words);
+			const panel = await browser.evaluate(() => ['matrix-panel', 'help'].map((id) => document.getElementById(id).open));
+			folded.push({words, heard, open: panel, expected: open});
+		}
+	}
 	await pressUntilLimit('#larger', 1);
 	const largest = await textPx();
 	told.push(['#larger', `Textul este deja cel mai mare: ${largest} px.`], ['#smaller', 'Text mai mic: 32 px.']);
@@ -77,6 +90,10 @@ async function textSize(browser, folderUrl) {
 		['a screen reader is told what each press did: the size made, or that the text is at its end',
 			toldAtFirst && toldAtTheEnd && toldBack, {told, toldAtFirst, toldAtTheEnd, toldBack}],
 	];
+	if (browser.window) {
+		checks.push(['a press that folds the matrix and the help, or opens them, tells a screen reader so',
+			folded.every((fold) => fold.heard && fold.open.every((open) => open === fold.expected)), folded]);
+	}
 	if (browser.window) {
 		// The dialogue typed at the smallest text, then the text made the
 		// largest: the sum's line, the cursor's, wraps and is not cut.

@@ -19,7 +19,7 @@ export function textSize() {
 // Under the terminal (on a phone, or at the largest text on a small
 // screen) the matrix folds, and so does the help, so that the dialogue
 // keeps its room (their summaries open them); back beside, they open
-// again.
+// again. Gives whether they moved.
 var work = null;
 var matrixPanel = null;
 var help = null;
@@ -27,11 +27,11 @@ function placeMatrix() {
   var size = textSizes[sizeAt];
   matrixPanel.style.fontSize = size + 'px';
   var under = matrixUnder(window.innerWidth, size);
-  if (under !== work.classList.contains('under')) {
-    work.classList.toggle('under', under);
-    matrixPanel.open = !under;
-    help.open = !under;
-  }
+  if (under === work.classList.contains('under')) return false;
+  work.classList.toggle('under', under);
+  matrixPanel.open = !under;
+  help.open = !under;
+  return true;
 }
 
 var smaller = null;
@@ -41,18 +41,24 @@ function showSizeLimits() {
   larger.setAttribute('aria-disabled', String(sizeAt === textSizes.length - 1));
 }
 // A screen reader is told what a press did: the size it made, or that
-// the text was already at its end.
+// the text was already at its end; and when the matrix and the help
+// folded or opened with it, for the matrix's table is gone from the page
+// while it is folded.
 function resizeText(by) {
   var to = sizeStep(sizeAt, by);
   if (to === sizeAt) {
     announceAnew('Textul este deja cel mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[sizeAt] + ' px.');
     return;
   }
-  announceAnew('Text mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[to] + ' px.');
   sizeAt = to;
   terminal.options.fontSize = textSizes[sizeAt];
   terminal.options.lineHeight = lineHeightAt(textSizes[sizeAt]);
-  placeMatrix();
+  var told = 'Text mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[sizeAt] + ' px.';
+  if (placeMatrix()) {
+    told += matrixPanel.open ? ' Matricea și ajutorul s-au deschis, matricea e lângă terminal.'
+      : ' Matricea și ajutorul s-au închis, matricea e sub terminal.';
+  }
+  announceAnew(told);
   refit();
   whenDrawn(function () { terminal.scrollToBottom(); });
   showSizeLimits();
