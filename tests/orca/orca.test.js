@@ -275,7 +275,7 @@ row('a file given: its sum and the file\'s name, heard once, right after Orca\'s
 	assert.equal(times(ending, chosen), 1);
 });
 
-row('a run saved: the page\'s words on it heard once, as the page has the focus back from the browser\'s panel', async (from) => {
+row('a run saved: the page\'s words on it heard once, as the page has the focus back from the browser\'s panel', async (from, t) => {
 	await tabTo('Salvează');
 	// Firefox's downloads panel takes the focus, and names the file
 	// first; it may cut off the page's words, begun before it.
@@ -283,6 +283,7 @@ row('a run saved: the page\'s words on it heard once, as the page has the focus 
 	const back = student.key('Escape');
 	const words = 'Se descarcă fișierul „date.out”.';
 	const told = await student.heard(words, back);
+	t.diagnostic(`"${told.text}" ${told.after} ms after Escape`);
 	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
 		'heard with the terminal, as the focus comes back');
 	assert.equal(times(words, back), 1);
