@@ -323,6 +323,25 @@ row('a typo in the middle of a line: the element\'s error, and the element asked
 	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
 });
 
+row('the help read line by line in browse mode: each line once, the commands in it whole', async (from) => {
+	// From the page's top, Down a line at a time, each once Orca has said
+	// something new, until the screen's list.
+	await browseMode();
+	let last = (await student.given(/./, student.key('ctrl+Home'))).at;
+	const lines = [];
+	for (let k = 0; k < 20 && !lines.some((line) => line.startsWith('Listă cu')); k++) {
+		const at = student.key('Down');
+		const said = await student.given(/./, Math.max(at, last + 51));
+		lines.push(said.text);
+		last = said.at;
+	}
+	const twice = lines.filter((line, k) => k > 0 && line === lines[k - 1]);
+	assert.deepEqual(twice, [], 'a line said again at the next Down');
+	assert.equal(times('date.in', from), 1, 'the command with date.in said once, in its line');
+	assert.equal(times('date.out', from), 1, 'the command with date.out said once, in its line');
+	await tabTo('Intrarea programului');
+});
+
 test('the other Orca of the same user still runs, untouched', () => {
 	assert.equal(otherOrca.exitCode, null, 'it has ended');
 	assert.equal(otherOrca.signalCode, null, `it was ended by ${otherOrca.signalCode}`);
