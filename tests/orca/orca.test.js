@@ -325,11 +325,11 @@ row('a typo in the middle of a line: the element\'s error, and the element asked
 
 row('the help read line by line in browse mode: each line once, the commands in it whole', async (from) => {
 	// From the page's top, Down a line at a time, each once Orca has said
-	// something new, until the screen's list.
+	// something new, to the help's last line, which names "Salvează".
 	await browseMode();
 	let last = (await student.given(/./, student.key('ctrl+Home'))).at;
 	const lines = [];
-	for (let k = 0; k < 20 && !lines.some((line) => line.startsWith('Listă cu')); k++) {
+	for (let k = 0; k < 20 && !lines.some((line) => /Salvează|^Listă cu/.test(line)); k++) {
 		const at = student.key('Down');
 		const said = await student.given(/./, Math.max(at, last + 51));
 		lines.push(said.text);
@@ -339,7 +339,9 @@ row('the help read line by line in browse mode: each line once, the commands in 
 	assert.deepEqual(twice, [], 'a line said again at the next Down');
 	assert.equal(times('date.in', from), 1, 'the command with date.in said once, in its line');
 	assert.equal(times('date.out', from), 1, 'the command with date.out said once, in its line');
-	await tabTo('Intrarea programului');
+	// Back to focus mode, in the terminal, which has kept the focus: Tab
+	// from the help would go to it, and say nothing.
+	await student.given(/Modul focus/, student.key('Insert+a'));
 });
 
 test('the other Orca of the same user still runs, untouched', () => {
