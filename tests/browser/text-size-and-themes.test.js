@@ -93,8 +93,6 @@ async function textSize(browser, folderUrl) {
 	if (browser.window) {
 		checks.push(['a press that folds the matrix and the help, or opens them, tells a screen reader so',
 			folded.every((fold) => fold.heard && fold.open.every((open) => open === fold.expected)), folded]);
-	}
-	if (browser.window) {
 		// The dialogue typed at the smallest text, then the text made the
 		// largest: the sum's line, the cursor's, wraps and is not cut.
 		await pressUntilLimit('#smaller', 0);

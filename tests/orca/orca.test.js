@@ -183,17 +183,17 @@ row('the dialogue read back line by line, in browse mode, without "clicabil" aft
 	await tabTo('Intrarea programului');
 });
 
-// A fresh run, from the terminal: "Pornește din nou", and its prompt.
+// A fresh run, from the terminal: "Pornește din nou", and its prompt,
+// as heard.
 async function freshRun() {
 	await tabTo('Pornește din nou');
-	await student.heard(order, student.key('Return'));
+	return student.heard(order, student.key('Return'));
 }
 
 // The buttons that give the terminal the focus back: what each did heard
 // first, with the focus, within 1.5 s, before Orca names the terminal.
 row('"Pornește din nou": its fresh prompt first, alone, within 1.5 s', async (from, t) => {
-	await tabTo('Pornește din nou');
-	const said = await student.heard(order, student.key('Return'));
+	const said = await freshRun();
 	t.diagnostic(`"${said.text}" ${said.after} ms after Enter`);
 	assert.ok(said.text.startsWith(order), `the prompt heard behind other words: ${said.text}`);
 	assert.ok(said.after <= 1500, `the prompt came ${said.after} ms after Enter`);
