@@ -9,7 +9,7 @@
 const {patience, can, folderUrl, Puppeteer} = require('./context');
 const {terminal, sleep, until, linesOf, firstPromptShown, runEnded, programState, programDoes, expectScreen} = require('./screen');
 const {type, pasteEvent, selectFirstWord} = require('./person');
-const {order, sum, elementPrompts, endingTold, endTold} = require('./texts');
+const {order, sum, elementPrompts, endingTold, endTold, spoken} = require('./texts');
 const {dialogueRow, goodDialogue, orderTyped, freshRun} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
 
@@ -133,7 +133,7 @@ async function screenReader(browser, folderUrl) {
 		const byId = new Map(nodes.map((node) => [node.nodeId, node]));
 		live = nodes.filter((node) => (node.properties || []).some((property) => property.name === 'live'))
 			.map((node) => textOf(byId, node));
-		if (live.some((text) => text.includes('a[1][1]='))) break;
+		if (live.some((text) => text.includes(spoken('a[1][1]=')))) break;
 	}
 	const names = (role) => nodes.filter((node) => !node.ignored && node.role && node.role.value === role)
 		.map((node) => node.name && node.name.value);
@@ -150,12 +150,17 @@ async function screenReader(browser, folderUrl) {
 	const grid = table && within(table, 'row').map((row) => within(row, 'cell')
 		.map((cell) => textOf(byId, cell).replace(/\s+/g, ' ').trim()));
 	const same = (one, other) => JSON.stringify(one) === JSON.stringify(other);
+	const screenRegion = nodes.find((node) => !node.ignored && node.role && node.role.value === 'region' && node.name &&
+		node.name.value === 'Ecranul programului');
+	const screenCopy = screenRegion && within(screenRegion, 'paragraph').map((line) => textOf(byId, line));
 	const statuses = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'status')
 		.map((node) => textOf(byId, node));
 	return [
 		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
-		['the screen is named "Ecranul programului"', names('list').includes('Ecranul programului'), names('list')],
-		['the new prompt a[1][1]= reaches the live region', live.some((text) => text.includes('a[1][1]=')), live],
+		['the screen is a region named "Ecranul programului", a paragraph a line of the dialogue, in words',
+			same(screenCopy, [spoken('Matricea patratica de ordin 2'), spoken('a[1][1]=')]), screenCopy],
+		['xterm.js\'s copy of the screen\'s rows, in their brackets, is hidden', names('list').length === 0, names('list')],
+		['the new prompt a[1][1]= reaches the live region, in words', live.some((text) => text.includes(spoken('a[1][1]='))), live],
 		// A live region that comes into the tree with its words is not heard.
 		['the line of messages is there while empty, where a screen reader listens for it', statuses.length === 1, statuses],
 		['the matrix is a table named by its caption', names('table').includes('Matricea de ordin 2'), names('table')],

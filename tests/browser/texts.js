@@ -25,7 +25,7 @@ const closingLine = (status, byButton) => closingLineOf(status, byButton)[2];
 const endingTold = (status, byButton) => closingLineOf(status, byButton)[3];
 // What a screen reader is told at the end of a good run with that SUM,
 // the number first; from a FILE, with its name.
-const endTold = (written, file) => `Suma: ${written}.${file ? ` Fișierul „${file}”.` : ''} ${endingTold(0)}`;
+const endTold = (written, file) => `Suma este ${written}.${file ? ` Fișierul ${file}.` : ''} ${endingTold(0)}`;
 const megabyte = 'x'.repeat(1 << 20);
 
 // The prompts for the elements of a matrix of order N, row by row.
@@ -33,5 +33,39 @@ const elementPrompts = (n) => Array.from({length: n * n}, (_, k) => `a[${Math.fl
 // An order-3 dialogue, whole.
 const dialogue3 = 'Matricea patratica de ordin 3\na[1][1]=1 2 3\na[1][2]=a[1][3]=a[2][1]=4 5 6\n' +
 	'a[2][2]=a[2][3]=a[3][1]=7 8 9\na[3][2]=a[3][3]=' + sum + '15';
+// The program's lines as a screen reader is given them, in words.
+const spokenLines = [
+	//the screen's line                                          in words
+	['Matricea patratica de ordin 2',                            'Matricea patratica de ordin 2'],
+	['a[1][1]=5 1',                                              'a 1 1, 5 1'],
+	['a[1][2]=a[2][1]=7 3',                                      'a 1 2, a 2 1, 7 3'],
+	['a[2][2]=' + sum + '8',                                     'a 2 2, suma este 8.'],
+	['a[1][1]=',                                                 'a 1 1,'],
+	['a[1][2]=a[2][1]=',                                         'a 1 2, a 2 1,'],
+	['a[1][2]=',                                                 'a 1 2,'],
+	['a[1][1]= -5',                                              'a 1 1, -5'],
+	['a[1][1]=^C',                                               'a 1 1, Ctrl C'],
+	[sum + '-15',                                                'suma este -15.'],
+	[sum + '5',                                                  'suma este 5.'],
+	['a[1][1]=' + sum + '5',                                     'a 1 1, suma este 5.'],
+	['suma-diagonala: elementul a[1][2]: nu este un numar intreg', 'elementul a 1 2, nu este un numar intreg'],
+	['suma-diagonala: elementul a[1][1]: numar in afara intervalului [-2147483648, 2147483647]',
+		'elementul a 1 1, numar in afara intervalului de la -2147483648 la 2147483647'],
+	['suma-diagonala: ordinul: poate fi cel mult 10',            'ordinul, poate fi cel mult 10'],
+	['suma-diagonala: ordinul: nu este un numar intreg',         'ordinul, nu este un numar intreg'],
+	['a[1][2]=suma-diagonala: elementul a[1][2]: nu este un numar intreg', 'a 1 2, elementul a 1 2, nu este un numar intreg'],
+	['── ' + closingLines[0][2] + ' ──',                         'Programul s-a încheiat cu succes, cod de ieșire 0.'],
+	['── Intrarea programului: fișierul „date.in” ──',          'Intrarea programului, fișierul date.in'],
+	['   ',                                                      ''],
+];
+// A line of the program's, or a prompt, in words, as the table gives it.
+const spoken = (line) => {
+	const found = spokenLines.find(([shown]) => shown === line);
+	if (!found) throw new Error(`no words for the line "${line}"`);
+	return found[1];
+};
+// The order-2 dialogue of 2, 5 1 and 7 3, in words, line by line.
+const spokenDialogue2 = spokenLines.slice(0, 4).map(([, words]) => words);
 
-module.exports = {order, sum, closingLines, closingLine, endingTold, endTold, megabyte, elementPrompts, dialogue3};
+module.exports = {order, sum, closingLines, closingLine, endingTold, endTold, megabyte, elementPrompts, dialogue3,
+	spokenLines, spoken, spokenDialogue2};

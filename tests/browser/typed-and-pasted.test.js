@@ -8,7 +8,7 @@ const {test} = require('node:test');
 const {tables, patience, can, folderUrl} = require('./context');
 const {terminal, sleep, linesOf, screenLines, firstPromptShown} = require('./screen');
 const {type, pasteEvent} = require('./person');
-const {order, sum} = require('./texts');
+const {order, sum, spoken} = require('./texts');
 const {dialogueRow, goodDialogue, typeable} = require('./dialogue');
 const {dialogueRows, pageChecks} = require('./rows');
 
@@ -73,11 +73,11 @@ async function restartedAtOnce(browser, folderUrl, times) {
 		else await type(browser, '1\n5\n');
 		for (const started = Date.now(); Date.now() - started < patience; await sleep(20)) {
 			const rows = await screenLines(browser);
-			// The copy is made anew at a fresh run: for a moment there is none.
+			// The screen readers' copy ends with the screen's last line, in words.
 			const state = await browser.evaluate((selector) => ({status: document.querySelector(selector).dataset.status,
-				copy: (document.querySelector('.xterm-accessibility-tree') || {textContent: ''}).textContent}), terminal);
+				copy: (document.querySelector('#screen-copy > :last-child') || {textContent: ''}).textContent}), terminal);
 			seen = {run: k + 1, rows, ...state};
-			if (state.status === '0' && JSON.stringify(rows) === JSON.stringify(expected) && state.copy.includes(sum + '5')) {
+			if (state.status === '0' && JSON.stringify(rows) === JSON.stringify(expected) && state.copy === spoken(expected[expected.length - 1])) {
 				drawn++;
 				break;
 			}

@@ -20,7 +20,8 @@ assert.ok(process.env.PAGE_FOLDER, 'PAGE_FOLDER names the page\'s folder (build-
 const page = pathToFileURL(path.resolve(process.env.PAGE_FOLDER)).href + '/index.html';
 const patience = 30000;
 const order = 'Matricea patratica de ordin';
-const sum = texts.sum.trimEnd();
+// What the program wrote, as the student hears it.
+const words = texts.spoken;
 
 // Another Orca of the same user, as a blind contributor's own speaks while
 // the tests run: to Orca, which looks for others with pgrep, a process of
@@ -152,7 +153,7 @@ row('"Mărește textul" and "Micșorează textul": each press says what it did, 
 // Each prompt is heard as soon as Orca has echoed the Enter, as at a
 // terminal (about 0.8 s after the key): the page adds nothing.
 row('a dialogue: each prompt right after its Enter\'s echo, and the sum\'s number, once, within 1.5 s of the last Enter', async (from, t) => {
-	const lines = [['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]=']];
+	const lines = [['2', words('a[1][1]=')], ['5 1', words('a[1][2]=a[2][1]=')]];
 	for (const [line, prompt] of lines) {
 		student.type(line);
 		const said = await student.heard(prompt, student.key('Return'));
@@ -166,20 +167,39 @@ row('a dialogue: each prompt right after its Enter\'s echo, and the sum\'s numbe
 	const told = await student.heard(texts.endTold(8), enter);
 	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
 	assert.ok(told.after <= 1500, `the sum came ${told.after} ms after Enter`);
-	assert.equal(student.heardSince(enter).filter((utterance) => utterance.text.includes(sum)).length, 0, 'the program\'s sum line heard too');
+	assert.equal(student.heardSince(enter).filter((utterance) => /suma este 8/i.test(utterance.text)).length, 1,
+		'the sum heard again, in the program\'s line');
 });
 
-row('the dialogue read back line by line, in browse mode, without "clicabil" after each', async (from) => {
-	// Up, a line at a time, each once Orca has said something new,
-	// until the first line of the dialogue.
-	let last = (await browseMode()).at;
-	for (let k = 0; k < 12 && !saidSince(from).includes(order); k++) {
-		const at = student.key('Up');
-		last = (await student.given(/./, Math.max(at, last + 51))).at;
+// Waits, up to the patience, for the student to hear WHAT after FROM to
+// its last word; gives that utterance, with when it began and ended.
+async function heardWhole(what, from) {
+	const begun = await student.heard(what, from);
+	for (const waited = Date.now(); ; await new Promise((resolve) => setTimeout(resolve, 50))) {
+		const said = student.heardSince(from).find((utterance) => utterance.at === begun.at && utterance.text === begun.text);
+		if (said.end !== null) return {...begun, end: said.end};
+		assert.ok(Date.now() - waited < patience, `"${begun.text}" never ended`);
 	}
-	const said = saidSince(from);
-	assert.ok(said.includes('a[1][1]=5 1') && said.includes(order), 'the lines typed, and the first, heard');
-	assert.doesNotMatch(said, /clicabil/);
+}
+
+// The dialogue above, read back a line at a time with Up from the
+// terminal, in browse mode, each line waited out: where the student is
+// said as the reading enters the screen, and each line is heard in words,
+// with each position and value, within 3 s of its key, from its key to its
+// last word (the first, from its first word, after the screen's name).
+row('the dialogue read back line by line in browse mode: the screen named, each line in words, within 3 s', async (from, t) => {
+	const lines = texts.spokenDialogue2.slice().reverse();
+	let last = (await browseMode()).at;
+	for (const [k, line] of lines.entries()) {
+		const at = Math.max(student.key('Up'), last + 51);
+		const said = await heardWhole(line, at);
+		const took = said.end - (k === 0 ? said.at : at);
+		t.diagnostic(`"${line}" heard ${said.after} ms after Up, ended ${said.end - at} ms after`);
+		if (k === 0) assert.match(saidSince(at), /Ecranul programului/, 'the screen not named as the reading enters it');
+		assert.ok(took <= 3000, `"${line}" took ${took} ms`);
+		assert.doesNotMatch(saidSince(at), /clicabil|paranteză/);
+		last = said.end;
+	}
 	await tabTo('Intrarea programului');
 });
 
@@ -202,27 +222,27 @@ row('"Pornește din nou": its fresh prompt first, alone, within 1.5 s', async (f
 
 row('a typo: its error line, then the question again', async (from) => {
 	student.type('x');
-	await student.heard('ordinul: nu este un numar intreg', student.key('Return'));
+	await student.heard(words('suma-diagonala: ordinul: nu este un numar intreg'), student.key('Return'));
 	await student.heard(order, from);
 });
 
 row('Ctrl+C: the end, when it comes', async (from) => {
 	student.type('2');
-	await student.heard('a[1][1]=', student.key('Return'));
+	await student.heard(words('a[1][1]='), student.key('Return'));
 	await student.heard(texts.endingTold(130), student.key('ctrl+c'));
 });
 
 row('"Oprește" and "Copiază", twice each during a run: what each did, heard first, within 1.5 s', async (from, t) => {
-	for (const [label, words] of [['Oprește', texts.endingTold(130, true)], ['Copiază', 'Am copiat tot dialogul.']]) {
+	for (const [label, told] of [['Oprește', texts.endingTold(130, true)], ['Copiază', 'Am copiat tot dialogul.']]) {
 		for (let k = 0; k < 2; k++) {
 			await freshRun();
 			student.type('1');
-			await student.heard('a[1][1]=', student.key('Return'));
+			await student.heard(words('a[1][1]='), student.key('Return'));
 			await tabTo(label);
-			const said = await student.heard(words, student.key('Return'));
+			const said = await student.heard(told, student.key('Return'));
 			t.diagnostic(`"${said.text}" ${said.after} ms after Enter`);
-			assert.ok(said.text.startsWith(words), `"${words}" heard behind other words: ${said.text}`);
-			assert.ok(said.after <= 1500, `"${words}" came ${said.after} ms after Enter`);
+			assert.ok(said.text.startsWith(told), `"${told}" heard behind other words: ${said.text}`);
+			assert.ok(said.after <= 1500, `"${told}" came ${said.after} ms after Enter`);
 		}
 	}
 });
@@ -230,7 +250,7 @@ row('"Oprește" and "Copiază", twice each during a run: what each did, heard fi
 row('the matrix, cell by cell: each element with its value, the diagonal said in words, Orca\'s row and column the element\'s', async (from) => {
 	await tabTo('Pornește din nou');
 	await student.heard(order, student.key('Return'));
-	await answer([['2', 'a[1][1]='], ['5 1', 'a[1][2]=a[2][1]='], ['7 3', texts.endTold(8)]]);
+	await answer([['2', words('a[1][1]=')], ['5 1', words('a[1][2]=a[2][1]=')], ['7 3', texts.endTold(8)]]);
 	await tabTo('Matricea');
 	// Browse mode, where a table is walked cell by cell.
 	await browseMode();
@@ -307,7 +327,7 @@ row('an order of 0 or less: its sum, 0, told at once', async (from, t) => {
 row('an order over 10: the error, and the question again, in one breath', async (from, t) => {
 	await freshRun();
 	student.type('11');
-	const told = await student.heard('ordinul: poate fi cel mult 10', student.key('Return'));
+	const told = await student.heard(words('suma-diagonala: ordinul: poate fi cel mult 10'), student.key('Return'));
 	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
 	assert.ok(told.text.endsWith(order), 'the question heard after the error');
 	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
@@ -315,11 +335,11 @@ row('an order over 10: the error, and the question again, in one breath', async 
 
 row('a typo in the middle of a line: the element\'s error, and the element asked again, in one breath', async (from, t) => {
 	student.type('2');
-	await student.heard('a[1][1]=', student.key('Return'));
+	await student.heard(words('a[1][1]='), student.key('Return'));
 	student.type('5 x 3');
-	const told = await student.heard('elementul a[1][2]: nu este un numar intreg', student.key('Return'));
+	const told = await student.heard(words('suma-diagonala: elementul a[1][2]: nu este un numar intreg'), student.key('Return'));
 	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
-	assert.ok(told.text.endsWith('a[1][2]='), 'the element asked again after the error');
+	assert.ok(told.text.endsWith(words('a[1][2]=')), 'the element asked again after the error');
 	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
 });
 

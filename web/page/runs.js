@@ -8,6 +8,7 @@ import {say, announce, tellWhatTheProgramSays, tellWithTheFocus} from './telling
 import {clearMatrix, keepEarlierMatrix, drawMatrix, fillMatrix, showTerms, matrixLeft} from './matrix.js';
 import {closingLine, endingTold} from './closing-lines.js';
 import {startProgram} from './program.js';
+import {spokenText} from './spoken-lines.js';
 
 var ended = null;
 var endedText = null;
@@ -101,8 +102,8 @@ export function run(input) {
   keepEarlierMatrix();
   clearMatrix();
   // What the program has written since it last waited for input: a
-  // screen reader is told it, in the program's words, as soon as the
-  // program waits again, or, with how the run ended, as it ends.
+  // screen reader is told it, in words, as soon as the program waits
+  // again, or, with how the run ended, as it ends.
   var unsaid = '';
   var saying = function () {
     var text = unsaid;
@@ -110,7 +111,7 @@ export function run(input) {
     // From a file, all of the dialogue is written at once: of it, a screen
     // reader is told the last line, which says why a run failed.
     if (input) text = text.replace(/\s+$/, '').split('\n').pop();
-    return text.replace(/\s+/g, ' ').trim();
+    return spokenText(text);
   };
   // Nor does the line discipline stop the screen, suspend or quit for
   // those characters when a paste or a soft keyboard brings them: no flow
@@ -176,8 +177,8 @@ export function run(input) {
         // the run ended; the program's line with it stays on the screen.
         // From a file, with the file's name.
         var endedWell = status === 0 && programSum !== null;
-        var told = endedWell ? 'Suma: ' + programSum + '.' : said;
-        if (input) told += ' Fișierul „' + input.name + '”.';
+        var told = endedWell ? 'Suma este ' + programSum + '.' : said;
+        if (input) told += ' Fișierul ' + input.name + '.';
         if (endedWell) showSum(programSum);
         end(closingLine(status, false), status, (told + ' ' + endingTold(status, false)).trim());
       }

@@ -30,12 +30,13 @@
 // them, with xterm.js, xterm-pty and the program, into the page's one
 // script (web/build-page.mjs). The files named for what they compute
 // (text-sizes.js, key-roles.js, clipboard-text.js, closing-lines.js,
-// file-limits.js, matrix.js) import nothing of the browser's, so that node
+// spoken-lines.js, file-limits.js, matrix.js) import nothing of the browser's, so that node
 // tests them without one (tests/without-browser/).
 import {startTelling} from './telling.js';
 import {startTextSize, textSize} from './text-size.js';
 import {startTerminal} from './terminal.js';
 import {startDrawing} from './drawing.js';
+import {startScreenCopy} from './screen-copy.js';
 import {startKeys} from './keys.js';
 import {startClipboard} from './clipboard.js';
 import {startMatrix} from './matrix.js';
@@ -47,6 +48,7 @@ startTelling();
 startTextSize();
 startTerminal(textSize());
 startDrawing();
+startScreenCopy();
 startKeys();
 startClipboard();
 startMatrix();

@@ -24,12 +24,10 @@ var themes = {
 var prefersDark = null;
 function theme() { return prefersDark.matches ? themes.dark : themes.light; }
 
-// The screen readers' copy of the screen, named in Romanian. Its live
-// region is silent: xterm.js tells a screen reader the terminal's new text
-// at most once a second, so the page tells what the program writes itself,
-// as it waits or ends (runs.js).
-function nameTheScreen() {
-  screen.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Ecranul programului');
+// xterm.js's live region is silent: it tells a screen reader the
+// terminal's new text at most once a second, so the page tells what the
+// program writes itself, as it waits or ends (runs.js).
+function silenceTheScreen() {
   screen.querySelector('.xterm-accessibility .live-region').setAttribute('aria-live', 'off');
 }
 
@@ -58,7 +56,7 @@ export function startTerminal(size) {
   // Fitted before it is first drawn, so that it is drawn once.
   fit.fit();
   screen.dataset.columns = String(terminal.cols);
-  nameTheScreen();
+  silenceTheScreen();
   // A soft keyboard that covers part of the page leaves a smaller visual
   // viewport; where the browser does not make the page smaller itself, the
   // page is fitted to what is left, so that the cursor's row stays above
