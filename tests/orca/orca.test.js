@@ -364,6 +364,24 @@ row('the help read line by line in browse mode: each line once, the commands in 
 	await student.given(/Modul focus/, student.key('Insert+a'));
 });
 
+// A student who silences Orca (Ctrl) as the page opens, as Orca users
+// do, silences the first prompt with it: it is found at once, at the top
+// of what browse mode reads going up from the terminal, the screen's last
+// line.
+row('silenced as the page opens: the first prompt found with one Up in browse mode', async (from, t) => {
+	// Ctrl as Orca begins to speak of the page.
+	const opened = student.key('F5');
+	await student.given(/^(?!F5$)/, opened);
+	const silenced = student.key('ctrl');
+	await browseMode();
+	const up = student.key('Up');
+	const said = await heardWhole(order, up);
+	t.diagnostic(`"${said.text}" ${said.after} ms after Up, ${up - silenced} ms after Ctrl`);
+	assert.match(saidSince(up), /Ecranul programului/, 'the screen not named');
+	assert.ok(said.after <= 3000, `the prompt came ${said.after} ms after Up`);
+	await student.given(/Modul focus/, student.key('Insert+a'));
+});
+
 test('the other Orca of the same user still runs, untouched', () => {
 	assert.equal(otherOrca.exitCode, null, 'it has ended');
 	assert.equal(otherOrca.signalCode, null, `it was ended by ${otherOrca.signalCode}`);
