@@ -2,7 +2,7 @@
 // input, by "Deschide un fișier" or dropped on it, and "Salvează", which
 // saves what the run wrote.
 import {terminal} from './terminal.js';
-import {say} from './telling.js';
+import {say, tellWithTheFocus} from './telling.js';
 import {refusal, outputName} from './file-limits.js';
 import {run, fromFile} from './runs.js';
 import {dialogueText} from './clipboard.js';
@@ -69,6 +69,10 @@ export function startSaving() {
     link.click();
     document.body.removeChild(link);
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    // Where no panel of the browser's takes the focus (Chromium's
+    // downloads), the words are said with the terminal's; where one does
+    // (Firefox's), when the page has the focus back (telling.js).
+    tellWithTheFocus(terminal.textarea);
     say('Se descarcă fișierul „' + name + '”.');
     terminal.focus();
   });
