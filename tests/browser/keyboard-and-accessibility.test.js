@@ -155,6 +155,16 @@ async function screenReader(browser, folderUrl) {
 	const screenCopy = screenRegion && within(screenRegion, 'paragraph').map((line) => textOf(byId, line));
 	const statuses = nodes.filter((node) => !node.ignored && node.role && node.role.value === 'status')
 		.map((node) => textOf(byId, node));
+	// The first element taken: its value parted from its words by a space
+	// that reaches a screen reader ("a 1 1,5" would be read as a decimal
+	// number).
+	await type(browser, '5\n');
+	const firstCell = await readUntil(async () => {
+		const {nodes: now} = await browser.cdp('Accessibility.getFullAXTree');
+		const ids = new Map(now.map((node) => [node.nodeId, node]));
+		const cell = now.find((node) => !node.ignored && node.role && node.role.value === 'cell');
+		return cell && textOf(ids, cell);
+	}, (text) => /5$/.test(text || ''));
 	return [
 		['the input field is named "Intrarea programului"', names('textbox').includes('Intrarea programului'), names('textbox')],
 		['the screen is a region named "Ecranul programului", a paragraph a line of the dialogue, in words',
@@ -168,6 +178,7 @@ async function screenReader(browser, folderUrl) {
 			[...names('columnheader'), ...names('rowheader')]],
 		['its rows and columns are the elements\', each cell named as a student names it, the diagonal\'s saying so',
 			same(grid, [['a 1 1, pe diagonala principală,', 'a 1 2,'], ['a 2 1,', 'a 2 2, pe diagonala principală,']]), grid],
+		['a value parted from its element\'s words by a space', /^a 1 1, pe diagonala principală,\s5$/.test(firstCell), firstCell],
 	];
 }
 

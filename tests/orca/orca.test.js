@@ -102,9 +102,10 @@ async function browseMode() {
 	throw new Error('Orca did not go into browse mode');
 }
 
-// What Orca said after FROM, joined, without the keys it echoes.
+// What Orca said after FROM, joined, without the keys it echoes, a
+// space that does not break as any other.
 function saidSince(from) {
-	return student.spoken(from).map((utterance) => utterance.text)
+	return student.spoken(from).map((utterance) => utterance.text.replace(/\u00a0/g, ' '))
 		.filter((text) => !/^(alt|shift|control) stânga$|^(tab|return|escape)$/.test(text)).join(' ');
 }
 

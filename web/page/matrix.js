@@ -79,8 +79,10 @@ export function drawMatrix(order) {
       var cell = line.appendChild(element('td'));
       // Before the value: words after it may be read after the next
       // cell's, on a line read whole. A comma, which a screen reader does
-      // not say, parts them.
-      var words = 'a ' + row + ' ' + column + (row === column ? ', pe diagonala principală' : '') + ', ';
+      // not say, parts them, and a space that stays: Chromium drops an
+      // ordinary one at the end of unseen words, and "a 1 2,1" is read as
+      // a decimal number.
+      var words = 'a ' + row + ' ' + column + (row === column ? ', pe diagonala principală' : '') + ',\u00a0';
       cell.appendChild(element('span', words, {'class': 'visually-hidden'}));
       cells.push(cell.appendChild(element('span')));
       if (row === column) cell.className = 'diagonal';
