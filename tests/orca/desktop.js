@@ -106,7 +106,7 @@ function hearing(file) {
 // The desktop, with the page at URL open in Firefox, once Orca has said
 // WAITFOR (the terminal's name, as the page gives it the focus): {key,
 // type, heard, spoken, close}.
-async function desktop(url, patience, waitFor) {
+async function desktop(url, patience, waitFor, browser = 'firefox') {
 	const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orca-'));
 	const logs = path.join(work, 'logs');
 	const runtime = path.join(work, 'runtime');
@@ -180,20 +180,33 @@ async function desktop(url, patience, waitFor) {
 		for (const started = Date.now(); !utterances(debugFile).length; await sleep(100)) {
 			if (Date.now() - started > patience) throw new Error('Orca said nothing');
 		}
-		const profile = path.join(work, 'firefox');
-		fs.mkdirSync(profile);
-		// No first-run pages, and the page allowed to read the clipboard.
-		fs.writeFileSync(path.join(profile, 'user.js'), [
-			'user_pref("browser.aboutwelcome.enabled", false);',
-			'user_pref("browser.startup.homepage_override.mstone", "ignore");',
-			'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
-			'user_pref("browser.shell.checkDefaultBrowser", false);',
-			'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
-			'user_pref("browser.download.dir", ' + JSON.stringify(path.join(work, 'downloads')) + ');',
-			'user_pref("browser.download.folderList", 2);',
-			''].join('\n'));
-		groups.push((await started('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, url], env,
-			path.join(logs, 'firefox.log'))).child);
+		if (browser === 'chromium') {
+			// Chromium, with its accessibility on from the start, as a
+			// screen reader's desktop has it; no first-run pages, and the
+			// downloads where a test looks for them.
+			const profile = path.join(work, 'chromium');
+			fs.mkdirSync(path.join(profile, 'Default'), {recursive: true});
+			fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify({
+				download: {default_directory: path.join(work, 'downloads'), prompt_for_download: false}}));
+			groups.push((await started('chromium', ['--no-sandbox', '--force-renderer-accessibility', '--no-first-run',
+				'--no-default-browser-check', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+				'--password-store=basic', `--user-data-dir=${profile}`, url], env, path.join(logs, 'chromium.log'))).child);
+		} else {
+			const profile = path.join(work, 'firefox');
+			fs.mkdirSync(profile);
+			// No first-run pages, and the page allowed to read the clipboard.
+			fs.writeFileSync(path.join(profile, 'user.js'), [
+				'user_pref("browser.aboutwelcome.enabled", false);',
+				'user_pref("browser.startup.homepage_override.mstone", "ignore");',
+				'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
+				'user_pref("browser.shell.checkDefaultBrowser", false);',
+				'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
+				'user_pref("browser.download.dir", ' + JSON.stringify(path.join(work, 'downloads')) + ');',
+				'user_pref("browser.download.folderList", 2);',
+				''].join('\n'));
+			groups.push((await started('firefox-esr', ['--no-remote', '--new-instance', '--profile', profile, url], env,
+				path.join(logs, 'firefox.log'))).child);
+		}
 	} catch (error) {
 		await close();
 		throw error;

@@ -3,7 +3,7 @@
 // for the words it expects, up to a patience, never for a quiet moment;
 // what Orca said is shown with the row.
 //
-// usage: PAGE_FOLDER=build-web node --test tests/orca/
+// usage: [BROWSER_ENGINE=chromium] PAGE_FOLDER=build-web node --test tests/orca/
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -18,6 +18,8 @@ const texts = require('../browser/texts');
 
 assert.ok(process.env.PAGE_FOLDER, 'PAGE_FOLDER names the page\'s folder (build-web)');
 const page = pathToFileURL(path.resolve(process.env.PAGE_FOLDER)).href + '/index.html';
+// Firefox ESR, or Chromium.
+const engine = process.env.BROWSER_ENGINE || 'firefox';
 const patience = 30000;
 const order = 'Matricea patratica de ordin';
 // What the program wrote, as the student hears it.
@@ -34,7 +36,9 @@ before(async () => {
 	fs.chmodSync(path.join(folder, 'orca'), 0o755);
 	otherOrca = childProcess.spawn(path.join(folder, 'orca'), ['infinity'], {stdio: 'ignore'});
 	fs.rmSync(folder, {recursive: true});
-	student = await desktop(page, patience, 'Intrarea programului');
+	// Once the first prompt is heard: Chromium does not always say the
+	// terminal's focus at load.
+	student = await desktop(page, patience, order, engine);
 });
 after(async () => {
 	if (student) await student.close();
@@ -274,6 +278,13 @@ row('the matrix, cell by cell: each element with its value, the diagonal said in
 });
 
 row('a file given: its sum and the file\'s name, heard once, right after Orca\'s words as the page has the focus back', async (from, t) => {
+	// Chromium's file dialog closes on Enter, or on its "Open", and gives
+	// the page no file in this desktop (GLib: "g_ptr_array_unref:
+	// assertion 'array' failed" in Chromium's log).
+	if (engine === 'chromium') {
+		t.skip('Chromium\'s file dialog gives the page no file on this desktop');
+		return;
+	}
 	const file = path.join(student.work, 'date.in');
 	fs.writeFileSync(file, '2\n5 1\n7 3\n');
 	await tabTo('Deschide un fișier');
@@ -296,19 +307,30 @@ row('a file given: its sum and the file\'s name, heard once, right after Orca\'s
 	assert.equal(times(ending, chosen), 1);
 });
 
-row('a run saved: the page\'s words on it heard once, as the page has the focus back from the browser\'s panel', async (from, t) => {
+// Firefox's downloads panel takes the focus, and the page's words are
+// said as the page has it back; Chromium has no panel, and they are said
+// first, with the terminal, which has the focus again.
+row('a run saved: the page\'s words on it heard once, with the terminal, or as the page has the focus back from the browser\'s panel', async (from, t) => {
+	// What the run before wrote: the file's (Firefox), or, with no file
+	// given (Chromium), the typed dialogue.
+	const name = engine === 'chromium' ? 'suma-diagonala-dialog.txt' : 'date.out';
 	await tabTo('Salvează');
-	// Firefox's downloads panel takes the focus, and names the file
-	// first; it may cut off the page's words, begun before it.
-	await student.given(/^date\.out /, student.key('Return'));
-	const back = student.key('Escape');
-	const words = 'Se descarcă fișierul „date.out”.';
+	const words = `Se descarcă fișierul „${name}”.`;
+	const pressed = student.key('Return');
+	let back = pressed;
+	if (engine === 'firefox') {
+		// The panel names the file first; it may cut off the page's words,
+		// begun before it.
+		await student.given(/^date\.out /, pressed);
+		back = student.key('Escape');
+	}
 	const told = await student.heard(words, back);
-	t.diagnostic(`"${told.text}" ${told.after} ms after Escape`);
-	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
+	t.diagnostic(`"${told.text}" ${told.after} ms after ${back === pressed ? 'Enter' : 'Escape'}`);
+	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at + 100),
 		'heard with the terminal, as the focus comes back');
+	if (engine === 'chromium') assert.ok(told.text.startsWith(words) && told.after <= 1500, `"${words}" came ${told.after} ms after Enter`);
 	assert.equal(times(words, back), 1);
-	const saved = path.join(student.work, 'downloads', 'date.out');
+	const saved = path.join(student.work, 'downloads', name);
 	for (const started = Date.now(); !fs.existsSync(saved); await new Promise((resolve) => setTimeout(resolve, 50))) {
 		assert.ok(Date.now() - started < patience, 'the file was not saved');
 	}
