@@ -30,7 +30,8 @@ function matrixShown(browser) {
 			const saysDiagonal = words.includes('pe diagonala principală');
 			const double = getComputedStyle(cell).borderTopStyle === 'double';
 			if (r === c ? !(saysDiagonal && double) : saysDiagonal || double) wrongDiagonal.push(`${r + 1},${c + 1}`);
-			const named = `a ${r + 1} ${c + 1}, ${r === c ? 'pe diagonala principală, ' : ''}`;
+			// The space before the value one that does not break.
+			const named = `a ${r + 1} ${c + 1}${r === c ? ', pe diagonala principală' : ''},\u00a0`;
 			if (words !== named) misnamed.push(`${r + 1},${c + 1}: ${words}`);
 		}));
 		if (wrongDiagonal.length > 0) shown.wrongDiagonal = wrongDiagonal;
