@@ -235,7 +235,9 @@ async function play(browser, seed) {
 // terminal is never played again.
 const idle = [];
 const all = [];
-const driverFailed = (error) => /^hand \d+ in \w+: (WebDriver |Protocol error|Target closed|Session closed)/.test(error.message);
+// Before a hand's first step (the page opening, the terminal fitted) its
+// error is not yet named with the hand.
+const driverFailed = (error) => /^(hand \d+ in \w+: )?(WebDriver |Protocol error|Target closed|Session closed)/.test(error.message);
 async function withBrowser(use) {
 	const browser = idle.pop() || await launch();
 	if (!all.includes(browser)) all.push(browser);
