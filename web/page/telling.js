@@ -22,8 +22,14 @@ var announced = null;
 // What a screen reader is told of the page when it opens, after the
 // program's first prompt.
 var aboutThePage = 'Ajutorul este deasupra, la „Ce face programul”.';
-// What the program said last, as a screen reader was told it.
+// What the program said last, as a screen reader was told it; and
+// whether the page is still opening: until it has loaded, a screen reader
+// hears none of it, and what the program says waits to be told with what
+// the page is, once. Told before as well, it would be said twice, or, on
+// a slow machine, alone and late, as the screen reader starts anew at the
+// page's load.
 var programSaid = '';
+var opening = true;
 var toldSinceInput = [];
 var away = false;
 var described = null;
@@ -110,7 +116,7 @@ export function announce(text) { tell(announced, text); }
 export function tellWhatTheProgramSays(text) {
   if (text === '') return;
   programSaid = text;
-  announceAnew(text);
+  if (!opening) announceAnew(text);
 }
 // Tells a screen reader TEXT, even in the same words as the last time.
 export function announceAnew(text) {
@@ -142,13 +148,13 @@ export function startTelling() {
   window.addEventListener('focus', function () {
     if (away) describeTheFocus();
   });
-  // When the page has loaded, a screen reader begins to read it, and does
-  // not hear what came before: the program's first prompt is told again
-  // then, and after it where the page's help is, unless a key or a touch
-  // came first.
+  // When the page has loaded, a screen reader begins to read it: the
+  // program's first prompt is told then, and after it where the page's
+  // help is, unless a key or a touch came first.
   var tellWhatThePageIs = function () {
     setTimeout(function () {
-      if (!typed) announce((programSaid + ' ' + aboutThePage).trim());
+      opening = false;
+      announce(typed ? programSaid : (programSaid + ' ' + aboutThePage).trim());
     }, 0);
   };
   if (document.readyState === 'complete') tellWhatThePageIs();
