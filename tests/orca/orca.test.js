@@ -118,9 +118,10 @@ function times(words, from) {
 	return student.spoken(from).filter((utterance) => utterance.text.includes(words)).length;
 }
 
-// What Orca says itself, of the window, the page and the focused terminal,
+// What Orca says itself, of the window (named by the browser alone while
+// the page loads, on a slow machine), the page and the focused terminal,
 // in whatever order their events come.
-const orcasOwn = /^(Cititorul de ecran pornit|Suma diagonalei — |conținut principal|Intrarea programului|Modul focus)/;
+const orcasOwn = /^(Cititorul de ecran pornit|(Suma diagonalei [—-] )?(Mozilla Firefox|Chromium) cadru|Pagina |conținut principal|Intrarea programului|Modul focus)/;
 
 // The words Orca heard last before UTTERANCE, and how long after their end
 // UTTERANCE began: what the page adds to Orca's own words.
