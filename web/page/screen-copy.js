@@ -1,7 +1,7 @@
 // The screen readers' copy of the screen: the whole dialogue, every run's,
-// a line of the program's an item, in words (spoken-lines.js), in a list
-// named "Ecranul programului" just before the terminal's input, where a
-// student reading back from it comes first. xterm.js's own copy, the
+// a paragraph for each line of the program's, in words (spoken-lines.js),
+// in a region named "Ecranul programului" just before the terminal's
+// input, where a student reading back from it comes first. xterm.js's own copy, the
 // screen's rows as they are drawn and what it last told, is hidden from
 // screen readers: its brackets and signs are read out one by one, a long
 // line's rows are read as two, and, inside the terminal, which takes
@@ -28,7 +28,7 @@ function spokenLines() {
   return lines.map(spokenLine).filter(function (spoken) { return spoken !== ''; });
 }
 
-// Each item changed in place, so that a screen reader reading the list
+// Each line changed in place, so that a screen reader reading the copy
 // keeps its place in it.
 function update() {
   pending = false;

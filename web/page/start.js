@@ -30,8 +30,8 @@
 // them, with xterm.js, xterm-pty and the program, into the page's one
 // script (web/build-page.mjs). The files named for what they compute
 // (text-sizes.js, key-roles.js, clipboard-text.js, closing-lines.js,
-// spoken-lines.js, file-limits.js, matrix.js) import nothing of the browser's, so that node
-// tests them without one (tests/without-browser/).
+// spoken-lines.js, file-limits.js, matrix.js) import nothing of the
+// browser's, so that node tests them without one (tests/without-browser/).
 import {startTelling} from './telling.js';
 import {startTextSize, textSize} from './text-size.js';
 import {startTerminal} from './terminal.js';
