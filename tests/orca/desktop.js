@@ -295,4 +295,4 @@ async function desktop(url, patience, waitFor, browser = 'firefox') {
 	return student;
 }
 
-module.exports = {desktop};
+module.exports = {desktop, sleep};

@@ -13,7 +13,7 @@ const os = require('os');
 const path = require('path');
 const {pathToFileURL} = require('url');
 const {test, before, after} = require('node:test');
-const {desktop} = require('./desktop');
+const {desktop, sleep} = require('./desktop');
 const texts = require('../browser/texts');
 
 assert.ok(process.env.PAGE_FOLDER, 'PAGE_FOLDER names the page\'s folder (build-web)');
@@ -181,7 +181,7 @@ row('a dialogue: each prompt right after its Enter\'s echo, and the sum\'s numbe
 // its last word; gives that utterance, with when it began and ended.
 async function heardWhole(what, from) {
 	const begun = await student.heard(what, from);
-	for (const waited = Date.now(); ; await new Promise((resolve) => setTimeout(resolve, 50))) {
+	for (const waited = Date.now(); ; await sleep(50)) {
 		const said = student.heardSince(from).find((utterance) => utterance.at === begun.at && utterance.text === begun.text);
 		if (said.end !== null) return {...begun, end: said.end};
 		assert.ok(Date.now() - waited < patience, `"${begun.text}" never ended`);
@@ -327,12 +327,12 @@ row('a run saved: the page\'s words on it heard once, with the terminal, or as t
 	}
 	const told = await student.heard(words, back);
 	t.diagnostic(`"${told.text}" ${told.after} ms after ${back === pressed ? 'Enter' : 'Escape'}`);
-	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at + 100),
+	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
 		'heard with the terminal, as the focus comes back');
 	if (engine === 'chromium') assert.ok(told.text.startsWith(words) && told.after <= 1500, `"${words}" came ${told.after} ms after Enter`);
 	assert.equal(times(words, back), 1);
 	const saved = path.join(student.work, 'downloads', name);
-	for (const started = Date.now(); !fs.existsSync(saved); await new Promise((resolve) => setTimeout(resolve, 50))) {
+	for (const started = Date.now(); !fs.existsSync(saved); await sleep(50)) {
 		assert.ok(Date.now() - started < patience, 'the file was not saved');
 	}
 	assert.ok(fs.readFileSync(saved, 'utf8').endsWith(texts.sum + '8'), 'the saved dialogue ends with the sum');
