@@ -281,7 +281,7 @@ async function buttonsTold(browser, folderUrl) {
 	const state = async () => {
 		const {nodes} = await browser.cdp('Accessibility.getFullAXTree');
 		const field = nodes.find((node) => !node.ignored && node.role && node.role.value === 'textbox');
-		const live = await browser.evaluate(() => ['message', 'announced']
+		const live = await browser.evaluate(() => ['message-words', 'announced']
 			.map((id) => document.getElementById(id).getAttribute('aria-live')).join(' '));
 		return {name: field && field.name && field.name.value, live};
 	};
@@ -302,6 +302,11 @@ async function buttonsTold(browser, folderUrl) {
 	const stopped = await pressed('stop', `${endingTold(130, true)} ${own}`);
 	const copied = await pressed('copy', `Am copiat tot dialogul. ${own}`);
 	const fresh = await pressed('again', `${order.trimEnd()} ${own}`);
+	// Told in words: the line of messages shows the file's name in
+	// quotation marks, which a screen reader would read out.
+	const saving = 'Se descarcă fișierul suma-diagonala-dialog.txt.';
+	const saved = await pressed('save', `${saving} ${own}`);
+	const shown = await browser.evaluate(() => document.getElementById('message').textContent);
 	await type(browser, '1');
 	const typed = await named(own);
 	await browser.click('#copy');
@@ -311,6 +316,8 @@ async function buttonsTold(browser, folderUrl) {
 			stopped.name === `${endingTold(130, true)} ${own}` && stopped.live === silent, stopped],
 		['"Copiază": named with what it copied', copied.name === `Am copiat tot dialogul. ${own}` && copied.live === silent, copied],
 		['"Pornește din nou": named with the fresh prompt alone', fresh.name === `${order.trimEnd()} ${own}` && fresh.live === silent, fresh],
+		['"Salvează": named with its message in words, which the line shows in quotation marks',
+			saved.name === `${saving} ${own}` && shown === 'Se descarcă fișierul „suma-diagonala-dialog.txt”.', {saved, shown}],
 		['the next key: the terminal\'s own name, the live regions speaking', typed.name === own && typed.live === speaking, typed],
 		['a click leaves both so', clicked.name === own && clicked.live === speaking, clicked],
 	];

@@ -58,13 +58,13 @@ async function textSize(browser, folderUrl) {
 		return until(browser, `a screen reader to be told "${words}"`,
 			(words) => document.getElementById('announced').textContent === words, words).catch(() => false);
 	};
-	const told = [['#larger', 'Text mai mare: 18 px.']];
+	const told = [['#larger', 'Text mai mare, 18 px.']];
 	const toldAtFirst = await toldAfter(...told[0]);
 	// At 1280 px the matrix goes under the terminal at 22 px, and folds,
 	// with the help: its table is gone until it is opened, so a screen
 	// reader is told, and when they come back and open.
-	const folds = [['#larger', 'Text mai mare: 22 px. Matricea și ajutorul s-au închis, matricea e sub terminal.', false],
-		['#smaller', 'Text mai mic: 18 px. Matricea și ajutorul s-au deschis, matricea e lângă terminal.', true]];
+	const folds = [['#larger', 'Text mai mare, 22 px. Matricea și ajutorul s-au închis, matricea e sub terminal.', false],
+		['#smaller', 'Text mai mic, 18 px. Matricea și ajutorul s-au deschis, matricea e lângă terminal.', true]];
 	const folded = [];
 	if (browser.window) {
 		for (const [selector, words, open] of folds) {
@@ -75,7 +75,7 @@ async function textSize(browser, folderUrl) {
 	}
 	await pressUntilLimit('#larger', 1);
 	const largest = await textPx();
-	told.push(['#larger', `Textul este deja cel mai mare: ${largest} px.`], ['#smaller', 'Text mai mic: 32 px.']);
+	told.push(['#larger', `Textul este deja cel mai mare, ${largest} px.`], ['#smaller', 'Text mai mic, 32 px.']);
 	const toldAtTheEnd = await toldAfter(...told[1]);
 	const toldBack = await toldAfter(...told[2]);
 	await pressUntilLimit('#larger', 1);

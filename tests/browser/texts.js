@@ -12,7 +12,7 @@ const closingLines = [
 	[0,       false,        'Programul s-a încheiat cu succes (cod de ieșire 0).', 'Programul s-a încheiat cu succes.'],
 	[1,       false,        'Programul s-a încheiat cu o eroare (cod de ieșire 1).', 'Programul s-a încheiat cu o eroare.'],
 	[130,     false,        'Programul a fost întrerupt cu Ctrl+C (cod de ieșire 130).', 'Programul a fost întrerupt cu Ctrl+C.'],
-	[130,     true,         'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).', 'Programul a fost oprit cu butonul „Oprește”.'],
+	[130,     true,         'Programul a fost oprit cu butonul „Oprește” (cod de ieșire 130).', 'Programul a fost oprit cu butonul Oprește.'],
 ];
 // "Oprește" pressed after the end changes nothing.
 const closingLineOf = (status, byButton) => {

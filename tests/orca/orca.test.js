@@ -139,14 +139,14 @@ test('at load: the first prompt right after Orca\'s own words, never behind the 
 		assert.ok(prompt.text.startsWith(order), `the prompt heard behind other words: ${prompt.text}`);
 		assert.match(before, orcasOwn, 'heard right after Orca\'s own words');
 		assert.ok(gap <= 800, `the prompt came ${gap} ms after them`);
-		assert.match(prompt.text, /Ajutorul este deasupra, la „Ce face programul”\.$/);
+		assert.match(prompt.text, /Ajutorul este deasupra, la Ce face programul\.$/);
 	} finally {
 		shown(t, opened);
 	}
 });
 
 row('"Mărește textul" and "Micșorează textul": each press says what it did, within 1.5 s', async (from, t) => {
-	for (const [label, words] of [['Mărește textul', 'Text mai mare: 18 px.'], ['Micșorează textul', 'Text mai mic: 15 px.']]) {
+	for (const [label, words] of [['Mărește textul', 'Text mai mare, 18 px.'], ['Micșorează textul', 'Text mai mic, 15 px.']]) {
 		await tabTo(label, 'shift+Tab');
 		const said = await student.heard(words, student.key('Return'));
 		t.diagnostic(`"${words}" ${said.after} ms after Enter`);
@@ -308,29 +308,27 @@ row('a file given: its sum and the file\'s name, heard once, right after Orca\'s
 	assert.equal(times(ending, chosen), 1);
 });
 
-// Firefox's downloads panel takes the focus, and the page's words are
-// said as the page has it back; Chromium has no panel, and they are said
-// first, with the terminal, which has the focus again.
-row('a run saved: the page\'s words on it heard once, with the terminal, or as the page has the focus back from the browser\'s panel', async (from, t) => {
+// "Salvează" gives the terminal the focus back, and its words are said
+// first, with it. Firefox's downloads panel then takes the focus, and is
+// said after them; as the page has the focus back (Escape), the terminal
+// is said by its name alone.
+row('a run saved: the page\'s words on it heard first, once, with the terminal, within 1.5 s', async (from, t) => {
 	// What the run before wrote: the file's (Firefox), or, with no file
 	// given (Chromium), the typed dialogue.
 	const name = engine === 'chromium' ? 'suma-diagonala-dialog.txt' : 'date.out';
 	await tabTo('Salvează');
-	const words = `Se descarcă fișierul „${name}”.`;
+	const words = `Se descarcă fișierul ${name}.`;
 	const pressed = student.key('Return');
-	let back = pressed;
+	const told = await student.heard(words, pressed);
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	assert.ok(told.text.startsWith(words) && told.text.includes('Intrarea programului'), `"${words}" not heard first, with the terminal: ${told.text}`);
+	assert.ok(told.after <= 1500, `"${words}" came ${told.after} ms after Enter`);
 	if (engine === 'firefox') {
-		// The panel names the file first; it may cut off the page's words,
-		// begun before it.
-		await student.given(/^date\.out /, pressed);
-		back = student.key('Escape');
+		await student.heard(/^date\.out /, pressed);
+		const back = student.key('Escape');
+		await student.heard(/^Intrarea programului/, back);
 	}
-	const told = await student.heard(words, back);
-	t.diagnostic(`"${told.text}" ${told.after} ms after ${back === pressed ? 'Enter' : 'Escape'}`);
-	assert.ok(student.spoken(back).some((utterance) => utterance.text.includes('Intrarea programului') && utterance.at <= told.at),
-		'heard with the terminal, as the focus comes back');
-	if (engine === 'chromium') assert.ok(told.text.startsWith(words) && told.after <= 1500, `"${words}" came ${told.after} ms after Enter`);
-	assert.equal(times(words, back), 1);
+	assert.equal(times(words, pressed), 1);
 	const saved = path.join(student.work, 'downloads', name);
 	for (const started = Date.now(); !fs.existsSync(saved); await sleep(50)) {
 		assert.ok(Date.now() - started < patience, 'the file was not saved');

@@ -1,5 +1,6 @@
 // How the page says a run ended, below the terminal and to a screen
 // reader. Pure: tested without a browser (tests/without-browser/).
+import {spokenLine} from './spoken-lines.js';
 
 // The closing line of a run that ended with STATUS: 130 is an
 // interruption, by "Oprește" (BYBUTTON) or else by Ctrl+C.
@@ -12,8 +13,8 @@ export function closingLine(status, byButton) {
     ' (cod de ieșire ' + status + ').';
 }
 
-// How a screen reader is told it: the same, without the exit code, which a
-// screen reader would read with its brackets; it stays in the closing line.
+// How a screen reader is told it: in words, and without the exit code,
+// which stays in the closing line.
 export function endingTold(status, byButton) {
-  return closingLine(status, byButton).replace(/ \(cod de ieșire \d+\)\.$/, '.');
+  return spokenLine(closingLine(status, byButton).replace(/ \(cod de ieșire \d+\)\.$/, '.'));
 }

@@ -1,5 +1,7 @@
 // What the page tells: its line of messages, which everyone sees, and
 // what a screen reader alone is told (what the page is, how a run ended).
+// A screen reader is told it all in words (spoken-lines.js): at its
+// default punctuation it reads out each quotation mark and colon.
 //
 // A screen reader hears the page's live regions only while the page has
 // the focus. What is told while a panel or dialog of the browser's own
@@ -16,7 +18,14 @@
 // switches to, and what the live regions were told only after, some 3 s
 // later. So from the press until the next key or touch, the live regions
 // are silent again, and what the page tells begins the terminal's name:
-// said first, with the focus.
+// said first, with the focus. A panel that takes the focus just after
+// (Firefox's downloads, after "Salvează") is said after that name, which
+// keeps the words until the page has the focus back: the terminal is then
+// said by its own name, and those words, heard, are not told again.
+import {spokenLine} from './spoken-lines.js';
+
+// The line of messages as shown, and as a screen reader is told it.
+var shownMessage = null;
 var message = null;
 var announced = null;
 // What a screen reader is told of the page when it opens, after the
@@ -106,10 +115,13 @@ function tell(region, text) {
   if (away) describeTheFocus();
 }
 // The line of messages.
-export function say(text) { tell(message, text); }
+export function say(text) {
+  shownMessage.textContent = text;
+  tell(message, spokenLine(text));
+}
 // Tells a screen reader TEXT, once: a live region's own words, not the
 // terminal's.
-export function announce(text) { tell(announced, text); }
+export function announce(text) { tell(announced, spokenLine(text)); }
 // Tells a screen reader what the program has just written, TEXT, as it
 // waits for input: anew, even in the same words as the last time (a
 // prompt asked again).
@@ -125,7 +137,8 @@ export function announceAnew(text) {
 }
 
 export function startTelling() {
-  message = document.getElementById('message');
+  shownMessage = document.getElementById('message');
+  message = document.getElementById('message-words');
   announced = document.getElementById('announced');
   focusName = document.getElementById('focus-name');
   [message, announced].forEach(function (region) { region.dataset.live = region.getAttribute('aria-live'); });
@@ -141,11 +154,12 @@ export function startTelling() {
   document.addEventListener('keydown', input, true);
   document.addEventListener('pointerdown', input, true);
   window.addEventListener('blur', function () {
-    unname();
+    if (named) toldSinceInput = [];
     away = true;
     describeTheFocus();
   });
   window.addEventListener('focus', function () {
+    unname();
     if (away) describeTheFocus();
   });
   // When the page has loaded, a screen reader begins to read it: the

@@ -47,13 +47,13 @@ function showSizeLimits() {
 function resizeText(by) {
   var to = sizeStep(sizeAt, by);
   if (to === sizeAt) {
-    announceAnew('Textul este deja cel mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[sizeAt] + ' px.');
+    announceAnew('Textul este deja cel mai ' + (by > 0 ? 'mare' : 'mic') + ', ' + textSizes[sizeAt] + ' px.');
     return;
   }
   sizeAt = to;
   terminal.options.fontSize = textSizes[sizeAt];
   terminal.options.lineHeight = lineHeightAt(textSizes[sizeAt]);
-  var told = 'Text mai ' + (by > 0 ? 'mare' : 'mic') + ': ' + textSizes[sizeAt] + ' px.';
+  var told = 'Text mai ' + (by > 0 ? 'mare' : 'mic') + ', ' + textSizes[sizeAt] + ' px.';
   if (placeMatrix()) {
     told += matrixPanel.open ? ' Matricea și ajutorul s-au deschis, matricea e lângă terminal.'
       : ' Matricea și ajutorul s-au închis, matricea e sub terminal.';
