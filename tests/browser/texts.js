@@ -50,7 +50,7 @@ const spokenLines = [
 	['a[1][1]=' + sum + '5',                                     'a 1 1, suma este 5.'],
 	['suma-diagonala: elementul a[1][2]: nu este un numar intreg', 'elementul a 1 2, nu este un numar intreg'],
 	['suma-diagonala: elementul a[1][1]: numar in afara intervalului [-2147483648, 2147483647]',
-		'elementul a 1 1, numar in afara intervalului de la -2147483648 la 2147483647'],
+		'elementul a 1 1, numar in afara intervalului de la -2 la puterea 31 la 2 la puterea 31 minus 1'],
 	['suma-diagonala: ordinul: poate fi cel mult 10',            'ordinul, poate fi cel mult 10'],
 	['suma-diagonala: ordinul: nu este un numar intreg',         'ordinul, nu este un numar intreg'],
 	['a[1][2]=suma-diagonala: elementul a[1][2]: nu este un numar intreg', 'a 1 2, elementul a 1 2, nu este un numar intreg'],

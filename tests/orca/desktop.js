@@ -257,7 +257,7 @@ async function desktop(url, patience, waitFor, browser = 'firefox') {
 		},
 		type(text) {
 			const at = Date.now();
-			xdotool('type', '--delay', '120', text);
+			xdotool('type', '--delay', '120', '--', text);
 			return at;
 		},
 		// Puts TEXT on the desktop's clipboard, as a copy elsewhere does,

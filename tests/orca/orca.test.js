@@ -339,11 +339,13 @@ row('a run saved: the page\'s words on it heard first, once, with the terminal, 
 // Each heard in one breath as the program waits or ends, within a second
 // of the Enter: the program's line, then what it asks next.
 row('an order of 0 or less: its sum, 0, told at once', async (from, t) => {
-	await freshRun();
-	student.type('0');
-	const told = await student.heard(texts.endTold(0), student.key('Return'));
-	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
-	assert.ok(told.after <= 1500, `the sum came ${told.after} ms after Enter`);
+	for (const order of ['0', '-3']) {
+		await freshRun();
+		student.type(order);
+		const told = await student.heard(texts.endTold(0), student.key('Return'));
+		t.diagnostic(`order ${order}: "${told.text}" ${told.after} ms after Enter`);
+		assert.ok(told.after <= 1500, `the sum came ${told.after} ms after Enter`);
+	}
 });
 
 row('an order over 10: the error, and the question again, in one breath', async (from, t) => {
@@ -363,6 +365,22 @@ row('a typo in the middle of a line: the element\'s error, and the element asked
 	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
 	assert.ok(told.text.endsWith(words('a[1][2]=')), 'the element asked again after the error');
 	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
+});
+
+row('a number out of range: the element\'s error, its limits as a teacher says them, and the element asked again, in one breath, within 10 s', async (from, t) => {
+	await freshRun();
+	student.type('2');
+	await student.heard(words('a[1][1]='), student.key('Return'));
+	student.type('99999999999');
+	const told = await heardWhole(words('suma-diagonala: elementul a[1][1]: numar in afara intervalului [-2147483648, 2147483647]'),
+		student.key('Return'));
+	const ended = told.end - told.at + told.after;
+	t.diagnostic(`"${told.text}" ${told.after} ms after Enter, ended ${ended} ms after`);
+	assert.ok(told.text.endsWith(words('a[1][1]=')), 'the element asked again after the error');
+	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
+	// Each limit read in full, the element was asked again 18.6 s after.
+	assert.ok(ended <= 10000, `the element asked again ${ended} ms after Enter, at the error's end`);
+	assert.doesNotMatch(saidSince(from), /paranteză|virgulă/);
 });
 
 row('the help read line by line in browse mode: each line once, the commands in it whole', async (from) => {

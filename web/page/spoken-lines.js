@@ -18,8 +18,9 @@ export function spokenLine(line) {
     .replace(/suma-diagonala: /g, '')
     .replace(/a\[(\d+)\]\[(\d+)\]=/g, 'a $1 $2, ')
     .replace(/a\[(\d+)\]\[(\d+)\]/g, 'a $1 $2')
-    // The limits of a number: "[-2147483648, 2147483647]".
-    .replace(/\[(-?\d+), (-?\d+)\]/g, 'de la $1 la $2')
+    // The limits of a number, as a teacher says them: each of
+    // "[-2147483648, 2147483647]" read in full takes some 6 s.
+    .replace(/\[-2147483648, 2147483647\]/g, 'de la -2 la puterea 31 la 2 la puterea 31 minus 1')
     .replace(/Suma elementelor de pe diagonala principala este (-?\d+)/, 'suma este $1.')
     // A control key's echo: "^C".
     .replace(/\^([A-Z])/g, 'Ctrl $1')
