@@ -372,9 +372,9 @@ row('a number out of range: the element\'s error, its limits as a teacher says t
 	student.type('2');
 	await student.heard(words('a[1][1]='), student.key('Return'));
 	student.type('99999999999');
-	const told = await heardWhole(words('suma-diagonala: elementul a[1][1]: numar in afara intervalului [-2147483648, 2147483647]'),
-		student.key('Return'));
-	const ended = told.end - told.at + told.after;
+	const enter = student.key('Return');
+	const told = await heardWhole(words('suma-diagonala: elementul a[1][1]: numar in afara intervalului [-2147483648, 2147483647]'), enter);
+	const ended = told.end - enter;
 	t.diagnostic(`"${told.text}" ${told.after} ms after Enter, ended ${ended} ms after`);
 	assert.ok(told.text.endsWith(words('a[1][1]=')), 'the element asked again after the error');
 	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);

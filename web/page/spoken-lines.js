@@ -1,10 +1,11 @@
 // The program's lines, and the page's own messages, as a screen reader
-// is given them: in words, as a student reads them aloud. At its default punctuation a screen reader
-// reads out each bracket, "=", ":" and quotation mark, one by one: it
-// takes some 15 s over "a[1][2]=a[2][1]=7 3", and 3 s over "a 1 2, a 2 1,
-// 7 3", which names the same elements and values as the matrix's cells
-// do. A comma, which it does not say, parts them. Pure: tested without a
-// browser (tests/without-browser/).
+// is given them: in words, as a student reads them aloud. At its default
+// punctuation a screen reader reads out each bracket, "=", ":" and
+// quotation mark, one by one: it takes some 15 s over
+// "a[1][2]=a[2][1]=7 3", and 3 s over "a 1 2, a 2 1, 7 3", which names
+// the same elements and values as the matrix's cells do. A comma, which
+// it does not say, parts them. Pure: tested without a browser
+// (tests/without-browser/).
 
 // The line LINE, as a screen reader is given it; an empty one gives ''.
 export function spokenLine(line) {
