@@ -69,9 +69,8 @@ export function startSaving() {
     link.click();
     document.body.removeChild(link);
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
-    // Where no panel of the browser's takes the focus (Chromium's
-    // downloads), the words are said with the terminal's; where one does
-    // (Firefox's), when the page has the focus back (telling.js).
+    // The words are said with the terminal's name, before a downloads
+    // panel that takes the focus (Firefox's) is said (telling.js).
     tellWithTheFocus(terminal.textarea);
     say('Se descarcă fișierul „' + name + '”.');
     terminal.focus();

@@ -1,11 +1,11 @@
 // The screen readers' copy of the screen: the whole dialogue, every run's,
 // a paragraph for each line of the program's, in words (spoken-lines.js),
 // in a region named "Ecranul programului" just before the terminal's
-// input, where a student reading back from it comes first. xterm.js's own copy, the
-// screen's rows as they are drawn and what it last told, is hidden from
-// screen readers: its brackets and signs are read out one by one, a long
-// line's rows are read as two, and, inside the terminal, which takes
-// clicks, Chromium makes each row "clicabil".
+// input, where a student reading back from it comes first. xterm.js's own
+// copy, the screen's rows as they are drawn and what it last told, is
+// hidden from screen readers: its brackets and signs are read out one by
+// one, a long line's rows are read as two, and, inside the terminal,
+// which takes clicks, Chromium makes each row "clicabil".
 import {screen, terminal} from './terminal.js';
 import {spokenLine} from './spoken-lines.js';
 
