@@ -130,6 +130,20 @@ function afterWhat(utterance) {
 	return {before: before.text, gap: utterance.at - (before.end || before.at)};
 }
 
+// What the program says after an Enter typed at ENTER, SAID, as at a
+// terminal: heard right after Orca's echo of the key ("return", some
+// 0.7 s of speech), within the 0.3 s that is the page's share, and within
+// 1.5 s of the key. When the echo itself begins is Orca's and the
+// machine's; it is shown, so that a late answer tells whose time it was.
+function rightAfterEcho(t, said, enter) {
+	const {before, gap} = afterWhat(said);
+	const echo = student.heardSince(enter).find((utterance) => utterance.text === 'return');
+	t.diagnostic(`"${said.text}" ${said.after} ms after Enter, ${gap} ms after "${before}" ended` +
+		(echo ? `; the echo began ${echo.at - enter} ms after Enter` : ''));
+	assert.equal(before, 'return', `"${said.text}" heard behind other words`);
+	assert.ok(gap <= 300 && said.after <= 1500, `"${said.text}" came ${said.after} ms after Enter, ${gap} ms after its echo`);
+}
+
 test('at load: the first prompt right after Orca\'s own words, never behind the page\'s, then where the help is', async (t) => {
 	const opened = student.spoken(0)[0].at;
 	try {
@@ -162,11 +176,8 @@ row('a dialogue: each prompt right after its Enter\'s echo, and the sum\'s numbe
 	const lines = [['2', words('a[1][1]=')], ['5 1', words('a[1][2]=a[2][1]=')]];
 	for (const [line, prompt] of lines) {
 		student.type(line);
-		const said = await student.heard(prompt, student.key('Return'));
-		const {before, gap} = afterWhat(said);
-		t.diagnostic(`"${prompt}" ${said.after} ms after Enter, ${gap} ms after "${before}" ended`);
-		assert.equal(before, 'return', `"${prompt}" heard behind other words`);
-		assert.ok(gap <= 300 && said.after <= 1000, `"${prompt}" came ${said.after} ms after Enter, ${gap} ms after its echo`);
+		const enter = student.key('Return');
+		rightAfterEcho(t, await student.heard(prompt, enter), enter);
 	}
 	student.type('7 3');
 	const enter = student.key('Return');
@@ -336,8 +347,8 @@ row('a run saved: the page\'s words on it heard first, once, with the terminal, 
 	assert.ok(fs.readFileSync(saved, 'utf8').endsWith(texts.sum + '8'), 'the saved dialogue ends with the sum');
 });
 
-// Each heard in one breath as the program waits or ends, within a second
-// of the Enter: the program's line, then what it asks next.
+// Each heard in one breath as the program waits or ends: the program's
+// line, then what it asks next; an error right after the Enter's echo.
 row('an order of 0 or less: its sum, 0, told at once', async (from, t) => {
 	for (const order of ['0', '-3']) {
 		await freshRun();
@@ -351,20 +362,20 @@ row('an order of 0 or less: its sum, 0, told at once', async (from, t) => {
 row('an order over 10: the error, and the question again, in one breath', async (from, t) => {
 	await freshRun();
 	student.type('11');
-	const told = await student.heard(words('suma-diagonala: ordinul: poate fi cel mult 10'), student.key('Return'));
-	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	const enter = student.key('Return');
+	const told = await student.heard(words('suma-diagonala: ordinul: poate fi cel mult 10'), enter);
+	rightAfterEcho(t, told, enter);
 	assert.ok(told.text.endsWith(order), 'the question heard after the error');
-	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
 });
 
 row('a typo in the middle of a line: the element\'s error, and the element asked again, in one breath', async (from, t) => {
 	student.type('2');
 	await student.heard(words('a[1][1]='), student.key('Return'));
 	student.type('5 x 3');
-	const told = await student.heard(words('suma-diagonala: elementul a[1][2]: nu este un numar intreg'), student.key('Return'));
-	t.diagnostic(`"${told.text}" ${told.after} ms after Enter`);
+	const enter = student.key('Return');
+	const told = await student.heard(words('suma-diagonala: elementul a[1][2]: nu este un numar intreg'), enter);
+	rightAfterEcho(t, told, enter);
 	assert.ok(told.text.endsWith(words('a[1][2]=')), 'the element asked again after the error');
-	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
 });
 
 row('a number out of range: the element\'s error, its limits as a teacher says them, and the element asked again, in one breath, within 10 s', async (from, t) => {
@@ -375,9 +386,9 @@ row('a number out of range: the element\'s error, its limits as a teacher says t
 	const enter = student.key('Return');
 	const told = await heardWhole(words('suma-diagonala: elementul a[1][1]: numar in afara intervalului [-2147483648, 2147483647]'), enter);
 	const ended = told.end - enter;
-	t.diagnostic(`"${told.text}" ${told.after} ms after Enter, ended ${ended} ms after`);
+	rightAfterEcho(t, told, enter);
+	t.diagnostic(`ended ${ended} ms after Enter`);
 	assert.ok(told.text.endsWith(words('a[1][1]=')), 'the element asked again after the error');
-	assert.ok(told.after <= 1000, `the error came ${told.after} ms after Enter`);
 	// Each limit read in full, the element was asked again 18.6 s after.
 	assert.ok(ended <= 10000, `the element asked again ${ended} ms after Enter, at the error's end`);
 	assert.doesNotMatch(saidSince(from), /paranteză|virgulă/);
